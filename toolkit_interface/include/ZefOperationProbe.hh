@@ -1,0 +1,50 @@
+#ifndef ZefOperationProbe_hh
+#define ZefOperationProbe_hh
+
+#include "ZefParticlesExport.hh"
+
+#include <string_view>
+
+// Test support: every operation of the particle-management layer that a
+// meson class performs reports itself here before it changes anything.
+// With no observer installed a report costs one load and one test.
+
+enum class ZefOperation
+{
+  GetParticleTable,
+  FindParticle,
+  ConstructDefinition,
+  ConstructDecayTable,
+  ConstructPhaseSpaceChannel,
+  ConstructKL3Channel,
+  ConstructDalitzChannel,
+  InsertChannel,
+  SetDecayTable,
+};
+
+// Readable name of an operation, for messages and logs.
+ZEFPARTICLES_API const char* ZefOperationName(ZefOperation operation);
+
+class ZEFPARTICLES_API ZefOperationObserver
+{
+ public:
+  virtual ~ZefOperationObserver();
+
+  // Called as `operation` starts. `subject` is the particle it concerns
+  // (the name looked up, the definition's name or the channel's parent),
+  // empty for GetParticleTable and ConstructDecayTable. An exception thrown
+  // here makes the operation fail before it has changed anything.
+  virtual void OnOperation(ZefOperation operation, std::string_view subject) = 0;
+};
+
+namespace ZefOperationProbe
+{
+// Installs `observer` (null removes it) and returns the one it replaces.
+// Install and remove only while no other thread uses the layer.
+ZEFPARTICLES_API ZefOperationObserver* SetObserver(ZefOperationObserver* observer);
+
+// Reports `operation` to the installed observer, if any.
+ZEFPARTICLES_API void Report(ZefOperation operation, std::string_view subject);
+}  // namespace ZefOperationProbe
+
+#endif

@@ -1,0 +1,58 @@
+#ifndef ZefVDecayChannel_hh
+#define ZefVDecayChannel_hh
+
+#include "ZefParticlesExport.hh"
+#include "ZefString.hh"
+
+#include <array>
+
+class ZefParticleDefinition;
+
+enum class ZefDecayChannelKind
+{
+  PhaseSpace,
+  KL3,
+  Dalitz,
+};
+
+// One decay channel: a parent, a branching ratio and the daughters, all
+// named by particle name. Daughters need not exist when the channel is made;
+// they are resolved through the particle table when asked for.
+class ZEFPARTICLES_API ZefVDecayChannel
+{
+ public:
+  virtual ~ZefVDecayChannel();
+
+  ZefVDecayChannel(const ZefVDecayChannel&) = delete;
+  ZefVDecayChannel& operator=(const ZefVDecayChannel&) = delete;
+
+  virtual ZefDecayChannelKind GetKind() const = 0;
+
+  const ZefString& GetParentName() const { return fParentName; }
+  double GetBR() const { return fBR; }
+
+  // The number of daughter names the channel was made with, and the name in
+  // slot `index` (from 0) in constructor-argument order.
+  int GetNumberOfDaughters() const { return fNumberOfDaughters; }
+  const ZefString& GetDaughterName(int index) const;
+
+  // The parent's and a daughter's definition, or null while the table does
+  // not know the name.
+  ZefParticleDefinition* GetParent() const;
+  ZefParticleDefinition* GetDaughter(int index) const;
+
+ protected:
+  static constexpr int kMaxDaughters = 4;
+
+  // Throws std::out_of_range unless 0 <= numberOfDaughters <= 4.
+  ZefVDecayChannel(const ZefString& parentName, double branchingRatio, int numberOfDaughters,
+                   const std::array<ZefString, kMaxDaughters>& daughterNames);
+
+ private:
+  ZefString fParentName;
+  double fBR;
+  int fNumberOfDaughters;
+  std::array<ZefString, kMaxDaughters> fDaughterNames;
+};
+
+#endif

@@ -1,0 +1,11 @@
+#include "ZefKL3DecayChannel.hh"
+
+#include "ZefOperationProbe.hh"
+
+ZefKL3DecayChannel::ZefKL3DecayChannel(const ZefString& parentName, double branchingRatio,
+                                       const ZefString& pion, const ZefString& lepton,
+                                       const ZefString& neutrino)
+  : ZefVDecayChannel(parentName, branchingRatio, 3, {pion, lepton, neutrino, ""})
+{
+  ZefOperationProbe::Report(ZefOperation::ConstructKL3Channel, parentName);
+}
