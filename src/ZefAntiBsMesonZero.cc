@@ -1,0 +1,42 @@
+#include "ZefAntiBsMesonZero.hh"
+
+#include "ZefFindOrCreate.hh"
+
+#include <CLHEP/Units/SystemOfUnits.h>
+
+using CLHEP::GeV;
+using CLHEP::MeV;
+using CLHEP::ns;
+
+namespace
+{
+const ZefMesonRow kRow{
+  .name = "anti_Bs0",
+  .mass = 5.3663 * GeV,
+  .width = 4.47e-10 * MeV,
+  .charge = 0,
+  .doubledSpin = 0,
+  .parity = -1,
+  .cConjugation = 0,
+  .doubledIsospin = 0,
+  .doubledIsospin3 = 0,
+  .gParity = 0,
+  .pdgEncoding = -531,
+  .antiPdgEncoding = 0,
+  .lifetime = 0.001472 * ns,
+  .subType = "Bs",
+};
+}  // namespace
+
+constinit ZefParticleDefinition* ZefAntiBsMesonZero::theInstance = nullptr;
+
+ZefParticleDefinition* ZefAntiBsMesonZero::Definition()
+{
+  if (theInstance != nullptr) [[likely]]
+    return theInstance;
+  return ZefFindOrCreate(theInstance, kRow);
+}
+
+ZefParticleDefinition* ZefAntiBsMesonZero::AntiBsMesonZero() { return Definition(); }
+
+ZefParticleDefinition* ZefAntiBsMesonZero::AntiBsMesonZeroDefinition() { return Definition(); }

@@ -1,0 +1,42 @@
+#include "ZefAntiDMesonZero.hh"
+
+#include "ZefFindOrCreate.hh"
+
+#include <CLHEP/Units/SystemOfUnits.h>
+
+using CLHEP::GeV;
+using CLHEP::MeV;
+using CLHEP::ns;
+
+namespace
+{
+const ZefMesonRow kRow{
+  .name = "anti_D0",
+  .mass = 1.8648 * GeV,
+  .width = 1.605e-09 * MeV,
+  .charge = 0,
+  .doubledSpin = 0,
+  .parity = -1,
+  .cConjugation = 0,
+  .doubledIsospin = 1,
+  .doubledIsospin3 = +1,
+  .gParity = 0,
+  .pdgEncoding = -421,
+  .antiPdgEncoding = 0,
+  .lifetime = 0.0004101 * ns,
+  .subType = "D",
+};
+}  // namespace
+
+constinit ZefParticleDefinition* ZefAntiDMesonZero::theInstance = nullptr;
+
+ZefParticleDefinition* ZefAntiDMesonZero::Definition()
+{
+  if (theInstance != nullptr) [[likely]]
+    return theInstance;
+  return ZefFindOrCreate(theInstance, kRow);
+}
+
+ZefParticleDefinition* ZefAntiDMesonZero::AntiDMesonZero() { return Definition(); }
+
+ZefParticleDefinition* ZefAntiDMesonZero::AntiDMesonZeroDefinition() { return Definition(); }

@@ -1,0 +1,43 @@
+#include "ZefBMesonMinus.hh"
+
+#include "ZefFindOrCreate.hh"
+
+#include <CLHEP/Units/SystemOfUnits.h>
+
+using CLHEP::eplus;
+using CLHEP::GeV;
+using CLHEP::MeV;
+using CLHEP::ns;
+
+namespace
+{
+const ZefMesonRow kRow{
+  .name = "B-",
+  .mass = 5.27917 * GeV,
+  .width = 4.011e-10 * MeV,
+  .charge = -1 * eplus,
+  .doubledSpin = 0,
+  .parity = -1,
+  .cConjugation = 0,
+  .doubledIsospin = 1,
+  .doubledIsospin3 = -1,
+  .gParity = 0,
+  .pdgEncoding = -521,
+  .antiPdgEncoding = 0,
+  .lifetime = 0.001641 * ns,
+  .subType = "B",
+};
+}  // namespace
+
+constinit ZefParticleDefinition* ZefBMesonMinus::theInstance = nullptr;
+
+ZefParticleDefinition* ZefBMesonMinus::Definition()
+{
+  if (theInstance != nullptr) [[likely]]
+    return theInstance;
+  return ZefFindOrCreate(theInstance, kRow);
+}
+
+ZefParticleDefinition* ZefBMesonMinus::BMesonMinus() { return Definition(); }
+
+ZefParticleDefinition* ZefBMesonMinus::BMesonMinusDefinition() { return Definition(); }

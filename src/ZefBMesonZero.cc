@@ -1,0 +1,42 @@
+#include "ZefBMesonZero.hh"
+
+#include "ZefFindOrCreate.hh"
+
+#include <CLHEP/Units/SystemOfUnits.h>
+
+using CLHEP::GeV;
+using CLHEP::MeV;
+using CLHEP::ns;
+
+namespace
+{
+const ZefMesonRow kRow{
+  .name = "B0",
+  .mass = 5.2795 * GeV,
+  .width = 4.333e-10 * MeV,
+  .charge = 0,
+  .doubledSpin = 0,
+  .parity = -1,
+  .cConjugation = 0,
+  .doubledIsospin = 1,
+  .doubledIsospin3 = -1,
+  .gParity = 0,
+  .pdgEncoding = 511,
+  .antiPdgEncoding = 0,
+  .lifetime = 0.001519 * ns,
+  .subType = "B",
+};
+}  // namespace
+
+constinit ZefParticleDefinition* ZefBMesonZero::theInstance = nullptr;
+
+ZefParticleDefinition* ZefBMesonZero::Definition()
+{
+  if (theInstance != nullptr) [[likely]]
+    return theInstance;
+  return ZefFindOrCreate(theInstance, kRow);
+}
+
+ZefParticleDefinition* ZefBMesonZero::BMesonZero() { return Definition(); }
+
+ZefParticleDefinition* ZefBMesonZero::BMesonZeroDefinition() { return Definition(); }

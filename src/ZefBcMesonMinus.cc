@@ -1,0 +1,43 @@
+#include "ZefBcMesonMinus.hh"
+
+#include "ZefFindOrCreate.hh"
+
+#include <CLHEP/Units/SystemOfUnits.h>
+
+using CLHEP::eplus;
+using CLHEP::GeV;
+using CLHEP::MeV;
+using CLHEP::ns;
+
+namespace
+{
+const ZefMesonRow kRow{
+  .name = "Bc-",
+  .mass = 6.277 * GeV,
+  .width = 1.45e-09 * MeV,
+  .charge = -1 * eplus,
+  .doubledSpin = 0,
+  .parity = -1,
+  .cConjugation = 0,
+  .doubledIsospin = 0,
+  .doubledIsospin3 = 0,
+  .gParity = 0,
+  .pdgEncoding = -541,
+  .antiPdgEncoding = 0,
+  .lifetime = 0.000453 * ns,
+  .subType = "Bc",
+};
+}  // namespace
+
+constinit ZefParticleDefinition* ZefBcMesonMinus::theInstance = nullptr;
+
+ZefParticleDefinition* ZefBcMesonMinus::Definition()
+{
+  if (theInstance != nullptr) [[likely]]
+    return theInstance;
+  return ZefFindOrCreate(theInstance, kRow);
+}
+
+ZefParticleDefinition* ZefBcMesonMinus::BcMesonMinus() { return Definition(); }
+
+ZefParticleDefinition* ZefBcMesonMinus::BcMesonMinusDefinition() { return Definition(); }

@@ -1,0 +1,49 @@
+#include "ZefEtaPrime.hh"
+
+#include "ZefFindOrCreate.hh"
+
+#include <CLHEP/Units/SystemOfUnits.h>
+
+using CLHEP::GeV;
+using CLHEP::MeV;
+
+namespace
+{
+const ZefMesonRow kRow{
+  .name = "eta_prime",
+  .mass = 0.95778 * GeV,
+  .width = 0.199 * MeV,
+  .charge = 0,
+  .doubledSpin = 0,
+  .parity = -1,
+  .cConjugation = +1,
+  .doubledIsospin = 0,
+  .doubledIsospin3 = 0,
+  .gParity = +1,
+  .pdgEncoding = 331,
+  .antiPdgEncoding = 331,
+  .lifetime = 0,
+  .subType = "eta_prime",
+};
+
+constexpr ZefChannelRow kChannels[] = {
+  ZefPhaseSpace(0.437, 3, "eta", "pi+", "pi-"),
+  ZefPhaseSpace(0.208, 3, "eta", "pi0", "pi0"),
+  ZefPhaseSpace(0.302, 2, "rho0", "gamma"),
+};
+
+constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+}  // namespace
+
+constinit ZefParticleDefinition* ZefEtaPrime::theInstance = nullptr;
+
+ZefParticleDefinition* ZefEtaPrime::Definition()
+{
+  if (theInstance != nullptr) [[likely]]
+    return theInstance;
+  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+}
+
+ZefParticleDefinition* ZefEtaPrime::EtaPrime() { return Definition(); }
+
+ZefParticleDefinition* ZefEtaPrime::EtaPrimeDefinition() { return Definition(); }

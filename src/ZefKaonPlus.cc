@@ -1,0 +1,51 @@
+#include "ZefKaonPlus.hh"
+
+#include "ZefFindOrCreate.hh"
+
+#include <CLHEP/Units/SystemOfUnits.h>
+
+using CLHEP::eplus;
+using CLHEP::GeV;
+using CLHEP::MeV;
+using CLHEP::ns;
+
+namespace
+{
+const ZefMesonRow kRow{
+  .name = "kaon+",
+  .mass = 0.493677 * GeV,
+  .width = 5.317e-14 * MeV,
+  .charge = +1 * eplus,
+  .doubledSpin = 0,
+  .parity = -1,
+  .cConjugation = 0,
+  .doubledIsospin = 1,
+  .doubledIsospin3 = +1,
+  .gParity = 0,
+  .pdgEncoding = 321,
+  .antiPdgEncoding = 0,
+  .lifetime = 12.38 * ns,
+  .subType = "kaon",
+};
+
+constexpr ZefChannelRow kChannels[] = {
+  ZefPhaseSpace(0.6355, 2, "mu+", "nu_mu"),      ZefPhaseSpace(0.2066, 2, "pi+", "pi0"),
+  ZefPhaseSpace(0.0559, 3, "pi+", "pi+", "pi-"), ZefPhaseSpace(0.01761, 3, "pi+", "pi0", "pi0"),
+  ZefKL3(0.0507, "pi0", "e+", "nu_e"),           ZefKL3(0.0335, "pi0", "mu+", "nu_mu"),
+};
+
+constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+}  // namespace
+
+constinit ZefParticleDefinition* ZefKaonPlus::theInstance = nullptr;
+
+ZefParticleDefinition* ZefKaonPlus::Definition()
+{
+  if (theInstance != nullptr) [[likely]]
+    return theInstance;
+  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+}
+
+ZefParticleDefinition* ZefKaonPlus::KaonPlus() { return Definition(); }
+
+ZefParticleDefinition* ZefKaonPlus::KaonPlusDefinition() { return Definition(); }

@@ -1,0 +1,49 @@
+#include "ZefKaonZeroShort.hh"
+
+#include "ZefFindOrCreate.hh"
+
+#include <CLHEP/Units/SystemOfUnits.h>
+
+using CLHEP::GeV;
+using CLHEP::MeV;
+using CLHEP::ns;
+
+namespace
+{
+const ZefMesonRow kRow{
+  .name = "kaon0S",
+  .mass = 0.497614 * GeV,
+  .width = 7.352e-12 * MeV,
+  .charge = 0,
+  .doubledSpin = 0,
+  .parity = -1,
+  .cConjugation = 0,
+  .doubledIsospin = 1,
+  .doubledIsospin3 = 0,
+  .gParity = 0,
+  .pdgEncoding = 310,
+  .antiPdgEncoding = 310,
+  .lifetime = 0.08958 * ns,
+  .subType = "kaon",
+};
+
+constexpr ZefChannelRow kChannels[] = {
+  ZefPhaseSpace(0.692, 2, "pi+", "pi-"),
+  ZefPhaseSpace(0.3069, 2, "pi0", "pi0"),
+};
+
+constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+}  // namespace
+
+constinit ZefParticleDefinition* ZefKaonZeroShort::theInstance = nullptr;
+
+ZefParticleDefinition* ZefKaonZeroShort::Definition()
+{
+  if (theInstance != nullptr) [[likely]]
+    return theInstance;
+  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+}
+
+ZefParticleDefinition* ZefKaonZeroShort::KaonZeroShort() { return Definition(); }
+
+ZefParticleDefinition* ZefKaonZeroShort::KaonZeroShortDefinition() { return Definition(); }
