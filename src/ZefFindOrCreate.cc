@@ -17,10 +17,27 @@ ZefParticleDefinition* ConstructDefinition(const ZefString& name, const ZefMeson
 {
   const ZefString particleType("meson");
   const ZefString subType = row.subType.MakeString();
-  return new ZefParticleDefinition(
-    name, row.mass, row.width, row.charge, row.doubledSpin, row.parity, row.cConjugation,
-    row.doubledIsospin, row.doubledIsospin3, row.gParity, particleType, 0, 0, row.pdgEncoding,
-    false, row.lifetime, nullptr, false, subType, row.antiPdgEncoding, 0.0);
+  return new ZefParticleDefinition(name,
+                                   row.mass,
+                                   row.width,
+                                   row.charge,
+                                   row.doubledSpin,
+                                   row.parity,
+                                   row.cConjugation,
+                                   row.doubledIsospin,
+                                   row.doubledIsospin3,
+                                   row.gParity,
+                                   particleType,
+                                   0,
+                                   0,
+                                   row.pdgEncoding,
+                                   false,
+                                   row.lifetime,
+                                   nullptr,
+                                   false,
+                                   subType,
+                                   row.antiPdgEncoding,
+                                   0.0);
 }
 
 // Makes one channel. Its strings are made in argument order, parent first,
@@ -39,8 +56,8 @@ std::unique_ptr<ZefVDecayChannel> MakeChannel(const ZefMesonRow& row, const ZefC
     }
     case ZefDecayChannelKind::KL3: {
       const ZefString third = entry.daughters[2].MakeString();
-      return std::make_unique<ZefKL3DecayChannel>(parent, entry.branchingRatio, first, second,
-                                                  third);
+      return std::make_unique<ZefKL3DecayChannel>(
+        parent, entry.branchingRatio, first, second, third);
     }
     case ZefDecayChannelKind::Dalitz:
       return std::make_unique<ZefDalitzDecayChannel>(parent, entry.branchingRatio, first, second);

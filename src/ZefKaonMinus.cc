@@ -29,9 +29,12 @@ const ZefMesonRow kRow{
 };
 
 constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.6355, 2, "mu-", "anti_nu_mu"), ZefPhaseSpace(0.2066, 2, "pi-", "pi0"),
-  ZefPhaseSpace(0.0559, 3, "pi-", "pi+", "pi-"), ZefPhaseSpace(0.01761, 3, "pi-", "pi0", "pi0"),
-  ZefKL3(0.0507, "pi0", "e-", "anti_nu_e"),      ZefKL3(0.0335, "pi0", "mu-", "anti_nu_mu"),
+  ZefPhaseSpace(0.6355, 2, "mu-", "anti_nu_mu"),
+  ZefPhaseSpace(0.2066, 2, "pi-", "pi0"),
+  ZefPhaseSpace(0.0559, 3, "pi-", "pi+", "pi-"),
+  ZefPhaseSpace(0.01761, 3, "pi-", "pi0", "pi0"),
+  ZefKL3(0.0507, "pi0", "e-", "anti_nu_e"),
+  ZefKL3(0.0335, "pi0", "mu-", "anti_nu_mu"),
 };
 
 constinit ZefParticleDefinition* madeWithoutTable = nullptr;

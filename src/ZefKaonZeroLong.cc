@@ -28,9 +28,12 @@ const ZefMesonRow kRow{
 };
 
 constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.1952, 3, "pi0", "pi0", "pi0"), ZefPhaseSpace(0.1254, 3, "pi0", "pi+", "pi-"),
-  ZefKL3(0.2027, "pi-", "e+", "nu_e"),           ZefKL3(0.2027, "pi+", "e-", "anti_nu_e"),
-  ZefKL3(0.1352, "pi-", "mu+", "nu_mu"),         ZefKL3(0.1352, "pi+", "mu-", "anti_nu_mu"),
+  ZefPhaseSpace(0.1952, 3, "pi0", "pi0", "pi0"),
+  ZefPhaseSpace(0.1254, 3, "pi0", "pi+", "pi-"),
+  ZefKL3(0.2027, "pi-", "e+", "nu_e"),
+  ZefKL3(0.2027, "pi+", "e-", "anti_nu_e"),
+  ZefKL3(0.1352, "pi-", "mu+", "nu_mu"),
+  ZefKL3(0.1352, "pi+", "mu-", "anti_nu_mu"),
 };
 
 constinit ZefParticleDefinition* madeWithoutTable = nullptr;
