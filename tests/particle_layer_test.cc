@@ -1,0 +1,286 @@
+// The particle-management layer on its own: the table's lookups and its
+// refusal of a second definition under a known name, decay tables and
+// channels, and the ownership rules on their failure paths.
+
+#include "FreshProcess.hh"
+#include "OperationRecorder.hh"
+#include "ZefDalitzDecayChannel.hh"
+#include "ZefDecayTable.hh"
+#include "ZefKL3DecayChannel.hh"
+#include "ZefParticleDefinition.hh"
+#include "ZefParticleTable.hh"
+#include "ZefPhaseSpaceDecayChannel.hh"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+ZefParticleTable& Table() { return *ZefParticleTable::GetParticleTable(); }
+
+// A definition with the given name, code and mass; every other value plain.
+ZefParticleDefinition* MakeParticle(const std::string& name, int pdg, double mass,
+                                    ZefDecayTable* decayTable = nullptr)
+{
+  return new ZefParticleDefinition(name,
+                                   mass,
+                                   0.5,
+                                   1,
+                                   0,
+                                   -1,
+                                   0,
+                                   2,
+                                   2,
+                                   -1,
+                                   "meson",
+                                   0,
+                                   0,
+                                   pdg,
+                                   false,
+                                   3.0,
+                                   decayTable,
+                                   false,
+                                   "test",
+                                   0,
+                                   0);
+}
+
+TEST(ParticleTable, FindsDefinitionsByNameAndCodeAndKeepsTheirOrder)
+{
+  RunInFreshProcess([] {
+    ZefParticleDefinition* alpha = MakeParticle("alpha", 9001, 10);
+    ZefParticleDefinition* beta = MakeParticle("beta", -9001, 20);
+
+    EXPECT_EQ(Table().FindParticle("alpha"), alpha);
+    EXPECT_EQ(Table().FindParticle("beta"), beta);
+    EXPECT_EQ(Table().FindParticle(9001), alpha);
+    EXPECT_EQ(Table().FindParticle(-9001), beta);
+    EXPECT_EQ(Table().entries(), 2u);
+    EXPECT_EQ(Table().GetParticle(0), alpha);
+    EXPECT_EQ(Table().GetParticle(1), beta);
+    EXPECT_EQ(std::vector<ZefParticleDefinition*>(Table().begin(), Table().end()),
+              (std::vector<ZefParticleDefinition*>{alpha, beta}));
+  });
+}
+
+TEST(ParticleTable, UnknownNamesAndCodesGiveNull)
+{
+  RunInFreshProcess([] {
+    MakeParticle("alpha", 9001, 10);
+    for (const char* name : {"", "Alpha", "alpha ", "alph", "beta"}) {
+      EXPECT_EQ(Table().FindParticle(std::string(name)), nullptr) << '"' << name << '"';
+    }
+    for (int pdg : {0, -9001, 9002}) EXPECT_EQ(Table().FindParticle(pdg), nullptr) << pdg;
+  });
+}
+
+TEST(ParticleTable, RefusesASecondDefinitionUnderAKnownName)
+{
+  RunInFreshProcess([] {
+    ZefParticleDefinition* known = MakeParticle("alpha", 9001, 10);
+
+    // The refused definition brings a decay table with a channel: both must
+    // be released with it (LeakSanitizer checks this process at its end).
+    auto* table = new ZefDecayTable();
+    table->Insert(new ZefPhaseSpaceDecayChannel("alpha", 1, 2, "gamma", "gamma"));
+    try {
+      MakeParticle("alpha", 9002, 99, table);
+      ADD_FAILURE() << "a second \"alpha\" was accepted";
+    } catch (const ZefDuplicateParticleError& error) {
+      EXPECT_EQ(error.ParticleName(), "alpha");
+      EXPECT_NE(std::string(error.what()).find("\"alpha\""), std::string::npos) << error.what();
+    }
+
+    EXPECT_EQ(Table().entries(), 1u);
+    EXPECT_EQ(Table().FindParticle("alpha"), known);
+    EXPECT_EQ(known->GetMass(), 10);
+    EXPECT_EQ(known->GetPDGEncoding(), 9001);
+    EXPECT_EQ(known->GetDecayTable(), nullptr);
+    EXPECT_EQ(Table().FindParticle(9002), nullptr);
+  });
+}
+
+TEST(ParticleDefinition, KeepsAllValuesAsPassed)
+{
+  RunInFreshProcess([] {
+    auto* table = new ZefDecayTable();
+    auto* definition = new ZefParticleDefinition("gamma_x",
+                                                 1.5,
+                                                 2.5,
+                                                 -1,
+                                                 3,
+                                                 1,
+                                                 -1,
+                                                 4,
+                                                 -2,
+                                                 1,
+                                                 "lepton",
+                                                 1,
+                                                 -1,
+                                                 77,
+                                                 true,
+                                                 6.5,
+                                                 table,
+                                                 true,
+                                                 "sub",
+                                                 -77,
+                                                 0.25);
+    EXPECT_EQ(definition->GetParticleName(), "gamma_x");
+    EXPECT_EQ(definition->GetMass(), 1.5);
+    EXPECT_EQ(definition->GetWidth(), 2.5);
+    EXPECT_EQ(definition->GetCharge(), -1);
+    EXPECT_EQ(definition->GetDoubledSpin(), 3);
+    EXPECT_EQ(definition->GetParity(), 1);
+    EXPECT_EQ(definition->GetCConjugation(), -1);
+    EXPECT_EQ(definition->GetDoubledIsospin(), 4);
+    EXPECT_EQ(definition->GetDoubledIsospin3(), -2);
+    EXPECT_EQ(definition->GetGParity(), 1);
+    EXPECT_EQ(definition->GetParticleType(), "lepton");
+    EXPECT_EQ(definition->GetLeptonNumber(), 1);
+    EXPECT_EQ(definition->GetBaryonNumber(), -1);
+    EXPECT_EQ(definition->GetPDGEncoding(), 77);
+    EXPECT_TRUE(definition->IsStable());
+    EXPECT_EQ(definition->GetLifetime(), 6.5);
+    EXPECT_EQ(definition->GetDecayTable(), table);
+    EXPECT_TRUE(definition->IsShortLived());
+    EXPECT_EQ(definition->GetParticleSubType(), "sub");
+    EXPECT_EQ(definition->GetAntiPDGEncoding(), -77);
+    EXPECT_EQ(definition->GetMagneticMoment(), 0.25);
+
+    // A replaced decay table is released by the definition.
+    auto* replacement = new ZefDecayTable();
+    definition->SetDecayTable(replacement);
+    EXPECT_EQ(definition->GetDecayTable(), replacement);
+  });
+}
+
+TEST(DecayTable, KeepsChannelsInInsertionOrderWithRatiosAsGiven)
+{
+  RunInFreshProcess([] {
+    ZefDecayTable table;
+    const double ratios[] = {0.1, 0.6, 0.05, 0.2};  // not sorted, sum below 1
+    for (double ratio : ratios) {
+      table.Insert(new ZefPhaseSpaceDecayChannel("alpha", ratio, 1, "beta"));
+    }
+    ASSERT_EQ(table.entries(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(table.GetDecayChannel(i)->GetBR(), ratios[i]);
+    EXPECT_DOUBLE_EQ(table.GetSumOfBranchingRatios(), 0.95);
+    EXPECT_THROW(table.GetDecayChannel(4), std::out_of_range);
+  });
+}
+
+TEST(DecayChannels, KeepTheirNamesAndRolesAndResolveDaughtersOnDemand)
+{
+  RunInFreshProcess([] {
+    const ZefPhaseSpaceDecayChannel phaseSpace("alpha", 0.5, 2, "beta", "gamma");
+    const ZefKL3DecayChannel kl3("alpha", 0.25, "pion", "lepton", "neutrino");
+    const ZefDalitzDecayChannel dalitz("alpha", 0.125, "e-", "e+");
+
+    struct Case
+    {
+      const ZefVDecayChannel& channel;
+      ZefDecayChannelKind kind;
+      double ratio;
+      int daughters;
+      std::vector<std::string> names;
+    };
+    const Case cases[] = {
+      {phaseSpace, ZefDecayChannelKind::PhaseSpace, 0.5, 2, {"beta", "gamma", "", ""}},
+      {kl3, ZefDecayChannelKind::KL3, 0.25, 3, {"pion", "lepton", "neutrino", ""}},
+      {dalitz, ZefDecayChannelKind::Dalitz, 0.125, 2, {"e-", "e+", "", ""}},
+    };
+    for (const Case& c : cases) {
+      EXPECT_EQ(c.channel.GetKind(), c.kind);
+      EXPECT_EQ(c.channel.GetParentName(), "alpha");
+      EXPECT_EQ(c.channel.GetBR(), c.ratio);
+      EXPECT_EQ(c.channel.GetNumberOfDaughters(), c.daughters);
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(c.channel.GetDaughterName(i), c.names[static_cast<std::size_t>(i)]) << i;
+      }
+    }
+    EXPECT_EQ(kl3.GetPionName(), "pion");
+    EXPECT_EQ(kl3.GetLeptonName(), "lepton");
+    EXPECT_EQ(kl3.GetNeutrinoName(), "neutrino");
+    EXPECT_EQ(dalitz.GetLeptonName(), "e-");
+    EXPECT_EQ(dalitz.GetAntiLeptonName(), "e+");
+
+    // Names only until the table knows them.
+    EXPECT_EQ(phaseSpace.GetParent(), nullptr);
+    EXPECT_EQ(phaseSpace.GetDaughter(0), nullptr);
+    ZefParticleDefinition* beta = MakeParticle("beta", 9002, 1);
+    ZefParticleDefinition* alpha = MakeParticle("alpha", 9001, 3);
+    EXPECT_EQ(phaseSpace.GetDaughter(0), beta);
+    EXPECT_EQ(phaseSpace.GetDaughter(1), nullptr);  // "gamma" is still unknown
+    EXPECT_EQ(phaseSpace.GetDaughter(2), nullptr);  // beyond the daughter count
+    EXPECT_EQ(phaseSpace.GetParent(), alpha);
+
+    EXPECT_THROW(ZefPhaseSpaceDecayChannel("alpha", 1, 5, "a", "b", "c", "d"), std::out_of_range);
+    EXPECT_THROW(ZefPhaseSpaceDecayChannel("alpha", 1, -1, "a"), std::out_of_range);
+  });
+}
+
+// A failing operation changes nothing, and what it was handed stays the
+// caller's to release.
+TEST(OperationFailures, LeaveTheLayerUnchangedAndOwnershipWithTheCaller)
+{
+  RunInFreshProcess([] {
+    ZefParticleDefinition* alpha = MakeParticle("alpha", 9001, 1);
+    ZefDecayTable table;
+    auto channel = std::make_unique<ZefPhaseSpaceDecayChannel>("alpha", 1, 1, "beta");
+    auto decays = std::make_unique<ZefDecayTable>();
+    {
+      OperationRecorder failEverything(1);
+      EXPECT_THROW(MakeParticle("beta", 9002, 1), InjectedFailure);
+    }
+    {
+      OperationRecorder failEverything(1);
+      EXPECT_THROW(table.Insert(channel.get()), InjectedFailure);
+    }
+    {
+      OperationRecorder failEverything(1);
+      EXPECT_THROW(alpha->SetDecayTable(decays.get()), InjectedFailure);
+    }
+    EXPECT_EQ(Table().FindParticle("beta"), nullptr);
+    EXPECT_EQ(Table().entries(), 1u);
+    EXPECT_EQ(table.entries(), 0u);
+    EXPECT_EQ(alpha->GetDecayTable(), nullptr);
+    EXPECT_THROW(table.Insert(nullptr), std::invalid_argument);
+  });
+}
+
+TEST(OperationProbe, ReportsEachOperationWithItsSubject)
+{
+  RunInFreshProcess([] {
+    OperationRecorder recorder;
+    ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+    table->FindParticle("alpha");
+    ZefParticleDefinition* alpha = MakeParticle("alpha", 9001, 1);
+    auto* decays = new ZefDecayTable();
+    decays->Insert(new ZefPhaseSpaceDecayChannel("alpha", 0.5, 1, "beta"));
+    decays->Insert(new ZefKL3DecayChannel("alpha", 0.25, "pi0", "e+", "nu_e"));
+    decays->Insert(new ZefDalitzDecayChannel("alpha", 0.25, "e-", "e+"));
+    alpha->SetDecayTable(decays);
+    // Lookups the layer makes for itself are not operations of a caller.
+    decays->GetDecayChannel(0)->GetDaughter(0);
+    table->FindParticle(9001);
+
+    const std::vector<RecordedOperation> expected = {
+      {ZefOperation::GetParticleTable, ""},
+      {ZefOperation::FindParticle, "alpha"},
+      {ZefOperation::ConstructDefinition, "alpha"},
+      {ZefOperation::ConstructDecayTable, ""},
+      {ZefOperation::ConstructPhaseSpaceChannel, "alpha"},
+      {ZefOperation::InsertChannel, "alpha"},
+      {ZefOperation::ConstructKL3Channel, "alpha"},
+      {ZefOperation::InsertChannel, "alpha"},
+      {ZefOperation::ConstructDalitzChannel, "alpha"},
+      {ZefOperation::InsertChannel, "alpha"},
+      {ZefOperation::SetDecayTable, "alpha"},
+    };
+    EXPECT_EQ(recorder.operations(), expected);
+  });
+}
+}  // namespace
