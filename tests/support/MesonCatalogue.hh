@@ -18,8 +18,8 @@ struct ExpectedChannel
   std::string parent;
   ZefDecayChannelKind kind;
   double branchingRatio;
-  int numberOfDaughters;                  // phase space: its count; KL3: 3; Dalitz: 2
-  std::array<std::string, 4> daughters;   // in constructor-argument order, "" beyond
+  int numberOfDaughters;                 // phase space: its count; KL3: 3; Dalitz: 2
+  std::array<std::string, 4> daughters;  // in constructor-argument order, "" beyond
 };
 
 struct ExpectedMeson

@@ -4,8 +4,7 @@
 
 InjectedFailure::InjectedFailure(std::size_t n)
   : std::runtime_error("failure injected at operation " + std::to_string(n)), atOperation(n)
-{
-}
+{}
 
 std::ostream& operator<<(std::ostream& out, const RecordedOperation& recorded)
 {
@@ -14,8 +13,7 @@ std::ostream& operator<<(std::ostream& out, const RecordedOperation& recorded)
 
 OperationRecorder::OperationRecorder(std::size_t failAt)
   : fFailAt(failAt), fPrevious(ZefOperationProbe::SetObserver(this))
-{
-}
+{}
 
 OperationRecorder::~OperationRecorder() { ZefOperationProbe::SetObserver(fPrevious); }
 
@@ -29,11 +27,9 @@ void OperationRecorder::OnOperation(ZefOperation operation, std::string_view sub
 std::size_t OperationRecorder::count(ZefOperation operation) const
 {
   return static_cast<std::size_t>(
-    std::count_if(fOperations.begin(), fOperations.end(),
-                  [operation](const RecordedOperation& r) { return r.operation == operation; }));
+    std::count_if(fOperations.begin(), fOperations.end(), [operation](const RecordedOperation& r) {
+      return r.operation == operation;
+    }));
 }
 
-void OperationRecorder::FailAt(std::size_t n)
-{
-  fFailAt = n == 0 ? 0 : fSeen + n;
-}
+void OperationRecorder::FailAt(std::size_t n) { fFailAt = n == 0 ? 0 : fSeen + n; }

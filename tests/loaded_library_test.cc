@@ -1,0 +1,157 @@
+// libZefmesons as a host process sees it: loaded with dlopen into a process
+// that has the particle-management library but was not linked against the
+// meson library, and reached only through its exported names.
+
+#include "MesonCatalogue.hh"
+#include "ZefDecayTable.hh"
+#include "ZefParticleDefinition.hh"
+#include "ZefParticleTable.hh"
+#include "ZefVDecayChannel.hh"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr std::size_t kMesons = 28;
+
+using Accessor = ZefParticleDefinition* (*)();
+using Operation = void (*)();
+using ObjectOperation = void (*)(void*);  // a constructor or destructor variant
+
+// The mangled name of a member of a class at global scope: a function taking
+// no arguments, or a data member.
+std::string MangledName(const std::string& className, const std::string& member, bool function)
+{
+  return "_ZN" + std::to_string(className.size()) + className + std::to_string(member.size()) +
+         member + (function ? "Ev" : "E");
+}
+
+// What the host resolves of one meson class.
+struct ResolvedMeson
+{
+  ZefParticleDefinition** theInstance = nullptr;
+  std::array<Accessor, 3> accessors{};  // Definition(), <Name>(), <Name>Definition()
+};
+
+class LoadedLibrary : public ::testing::Test
+{
+ protected:
+  void TearDown() override
+  {
+    if (fHandle != nullptr) {
+      EXPECT_EQ(dlclose(fHandle), 0) << dlerror();
+    }
+  }
+
+  void* Resolve(const std::string& symbol)
+  {
+    void* address = dlsym(fHandle, symbol.c_str());
+    EXPECT_NE(address, nullptr) << "libZefmesons does not export " << symbol;
+    return address;
+  }
+
+  template <typename Function>
+  Function ResolveFunction(const std::string& className, const std::string& member)
+  {
+    return reinterpret_cast<Function>(Resolve(MangledName(className, member, true)));
+  }
+
+  void* fHandle = nullptr;
+};
+}  // namespace
+
+TEST_F(LoadedLibrary, EveryExportedNameResolvesAndTheConstructorMakesWhatTheAccessorsReturn)
+{
+  ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  ASSERT_EQ(dlopen(ZEFMESONS_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr)
+    << "the test process must not have loaded libZefmesons before it opens it";
+  ASSERT_EQ(table->entries(), 0u);
+
+  fHandle = dlopen(ZEFMESONS_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(fHandle, nullptr) << dlerror();
+
+  const auto& catalogue = ExpectedMesons();
+  ASSERT_EQ(catalogue.size(), kMesons);
+  std::vector<ResolvedMeson> mesons(kMesons);
+  for (std::size_t i = 0; i < kMesons; ++i) {
+    const ExpectedMeson& meson = catalogue[i];
+    const std::string& name = meson.shortName;
+    mesons[i].theInstance = static_cast<ZefParticleDefinition**>(
+      Resolve(MangledName(meson.className, "theInstance", false)));
+    mesons[i].accessors = {ResolveFunction<Accessor>(meson.className, "Definition"),
+                           ResolveFunction<Accessor>(meson.className, name),
+                           ResolveFunction<Accessor>(meson.className, name + "Definition")};
+  }
+  const std::string constructorClass = "ZefMesonConstructor";
+  const auto constructParticle = ResolveFunction<Operation>(constructorClass, "ConstructParticle");
+  const std::array<Operation, 3> groups = {
+    ResolveFunction<Operation>(constructorClass, "ConstructLightMesons"),
+    ResolveFunction<Operation>(constructorClass, "ConstructCharmMesons"),
+    ResolveFunction<Operation>(constructorClass, "ConstructBottomMesons"),
+  };
+  const std::string objectSymbol =
+    "_ZN" + std::to_string(constructorClass.size()) + constructorClass;
+  const auto completeConstructor =
+    reinterpret_cast<ObjectOperation>(Resolve(objectSymbol + "C1Ev"));
+  const auto baseConstructor = reinterpret_cast<ObjectOperation>(Resolve(objectSymbol + "C2Ev"));
+  const auto completeDestructor = reinterpret_cast<ObjectOperation>(Resolve(objectSymbol + "D1Ev"));
+  const auto baseDestructor = reinterpret_cast<ObjectOperation>(Resolve(objectSymbol + "D2Ev"));
+  ASSERT_FALSE(HasFailure());
+
+  // Loading ran no code that made anything.
+  for (std::size_t i = 0; i < kMesons; ++i) {
+    EXPECT_EQ(*mesons[i].theInstance, nullptr) << catalogue[i].className << " is set at load";
+  }
+  EXPECT_EQ(table->entries(), 0u) << "loading the library made definitions";
+
+  // Making and destroying a constructor object makes no meson.
+  alignas(std::max_align_t) unsigned char object[16] = {};
+  completeConstructor(object);
+  completeDestructor(object);
+  baseConstructor(object);
+  baseDestructor(object);
+  EXPECT_EQ(table->entries(), 0u) << "a constructor object made definitions";
+
+  constructParticle();
+
+  ASSERT_EQ(table->entries(), kMesons);
+  std::vector<ZefParticleDefinition*> made(kMesons);
+  for (std::size_t i = 0; i < kMesons; ++i) {
+    const ExpectedMeson& meson = catalogue[i];
+    SCOPED_TRACE(meson.className);
+    made[i] = *mesons[i].theInstance;
+    ASSERT_NE(made[i], nullptr);
+    EXPECT_EQ(made[i]->GetParticleName(), meson.name);
+    EXPECT_EQ(table->FindParticle(meson.name), made[i]);
+    EXPECT_EQ(table->GetParticle(i), made[i]) << "definitions made out of the constructor's order";
+    for (const Accessor accessor : mesons[i].accessors) EXPECT_EQ(accessor(), made[i]);
+    ExpectDefinitionMatches(made[i], meson);
+  }
+
+  // The group operations after that find every meson made.
+  for (const Operation group : groups) group();
+  EXPECT_EQ(table->entries(), kMesons);
+  for (std::size_t i = 0; i < kMesons; ++i) {
+    EXPECT_EQ(*mesons[i].theInstance, made[i]) << catalogue[i].className;
+  }
+
+  // Unloading releases nothing: the definitions stay with the table.
+  ASSERT_EQ(dlclose(fHandle), 0) << dlerror();
+  fHandle = nullptr;
+  ASSERT_EQ(table->entries(), kMesons);
+  for (std::size_t i = 0; i < kMesons; ++i) {
+    const ExpectedMeson& meson = catalogue[i];
+    ASSERT_EQ(table->FindParticle(meson.name), made[i]) << meson.className;
+    EXPECT_EQ(made[i]->GetParticleName(), meson.name);
+  }
+  const ZefDecayTable* pi0Decays = table->FindParticle("pi0")->GetDecayTable();
+  ASSERT_NE(pi0Decays, nullptr);
+  ASSERT_EQ(pi0Decays->entries(), 2u);
+  EXPECT_EQ(pi0Decays->GetDecayChannel(1)->GetKind(), ZefDecayChannelKind::Dalitz);
+}

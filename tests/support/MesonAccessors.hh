@@ -1,0 +1,27 @@
+#ifndef ZefTests_MesonAccessors_hh
+#define ZefTests_MesonAccessors_hh
+
+#include <string>
+#include <vector>
+
+class ZefParticleDefinition;
+
+using MesonAccessor = ZefParticleDefinition* (*)();
+
+// The three class-level accessors of one meson class.
+struct MesonAccessors
+{
+  std::string className;          // "ZefKaonZeroLong"
+  MesonAccessor definition;       // ZefKaonZeroLong::Definition
+  MesonAccessor named;            // ZefKaonZeroLong::KaonZeroLong
+  MesonAccessor namedDefinition;  // ZefKaonZeroLong::KaonZeroLongDefinition
+};
+
+// The accessors of all 28 meson classes, in the meson constructor's order.
+// Taking them calls nothing: only calling one touches the particle table.
+const std::vector<MesonAccessors>& AllMesonAccessors();
+
+// The accessors of `className`; fails the test if there is no such class.
+const MesonAccessors& AccessorsOf(const std::string& className);
+
+#endif
