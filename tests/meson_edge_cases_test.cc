@@ -265,17 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The order of operations on the first call ----------------------------
 
-ZefOperation ChannelConstruction(ZefDecayChannelKind kind)
+ZefOperation ChannelConstruction(const std::string& kind)
 {
-  switch (kind) {
-    case ZefDecayChannelKind::PhaseSpace:
-      return ZefOperation::ConstructPhaseSpaceChannel;
-    case ZefDecayChannelKind::KL3:
-      return ZefOperation::ConstructKL3Channel;
-    case ZefDecayChannelKind::Dalitz:
-      return ZefOperation::ConstructDalitzChannel;
-  }
-  return ZefOperation::SetDecayTable;
+  if (kind == "kl3") return ZefOperation::ConstructKL3Channel;
+  if (kind == "dalitz") return ZefOperation::ConstructDalitzChannel;
+  return ZefOperation::ConstructPhaseSpaceChannel;
 }
 
 // The eta mesons and the kaons make every channel before they insert the

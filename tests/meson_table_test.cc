@@ -111,19 +111,6 @@ void ExpectExactDouble(const std::string& field, double expected, const std::str
     << what << ": '" << field << "' reads back as " << value << ", expected " << expected;
 }
 
-const char* KindName(ZefDecayChannelKind kind)
-{
-  switch (kind) {
-    case ZefDecayChannelKind::PhaseSpace:
-      return "phase_space";
-    case ZefDecayChannelKind::KL3:
-      return "kl3";
-    case ZefDecayChannelKind::Dalitz:
-      return "dalitz";
-  }
-  return "?";
-}
-
 constexpr const char* kMesonHeader =
   "name,mass_MeV,width_MeV,charge,2J,P,C,2I,2I3,G,type,lepton,baryon,pdg,stable,lifetime_ns,"
   "short_lived,subtype,anti_pdg,magnetic_moment,channels";
@@ -187,7 +174,7 @@ TEST(MesonTableCsv, ListsEveryChannelInTableOrder)
       ASSERT_EQ(f.size(), 9u) << lines[row];
       EXPECT_EQ(f[0], c.parent);
       EXPECT_EQ(f[1], std::to_string(i + 1));
-      EXPECT_EQ(f[2], KindName(c.kind));
+      EXPECT_EQ(f[2], c.kind);
       ExpectExactDouble(f[3], c.branchingRatio, "br");
       EXPECT_EQ(f[4], std::to_string(c.numberOfDaughters));
       for (std::size_t d = 0; d < 4; ++d) EXPECT_EQ(f[5 + d], c.daughters[d]) << "d" << d + 1;

@@ -51,7 +51,7 @@ ExpectedMeson Observed(const ZefParticleDefinition& definition, const ExpectedMe
   for (std::size_t k = 0; table != nullptr && k < table->entries(); ++k) {
     const ZefVDecayChannel* channel = table->GetDecayChannel(k);
     ExpectedChannel entry{channel->GetParentName(),
-                          channel->GetKind(),
+                          ZefDecayChannelKindName(channel->GetKind()),
                           channel->GetBR(),
                           channel->GetNumberOfDaughters(),
                           {}};
@@ -208,8 +208,7 @@ TEST_P(PhysicsInvariants, ConjugatePairsMirrorEachOther)
       for (std::size_t k = 0; k < std::min(p->channels.size(), a->channels.size()); ++k) {
         const ExpectedChannel& pc = p->channels[k];
         const ExpectedChannel& ac = a->channels[k];
-        EXPECT_EQ(static_cast<int>(pc.kind), static_cast<int>(ac.kind))
-          << "channel " << k + 1 << " kind";
+        EXPECT_EQ(pc.kind, ac.kind) << "channel " << k + 1 << " kind";
         EXPECT_EQ(pc.branchingRatio, ac.branchingRatio) << "channel " << k + 1 << " ratio";
         EXPECT_EQ(pc.numberOfDaughters, ac.numberOfDaughters) << "channel " << k + 1;
         EXPECT_EQ(ConjugateDaughters(pc), Daughters(ac)) << "channel " << k + 1 << " daughters";

@@ -15,6 +15,10 @@ enum class ZefDecayChannelKind
   Dalitz,
 };
 
+// The kind's name as tables and files write it: "phase_space", "kl3" or
+// "dalitz".
+ZEFPARTICLES_API const char* ZefDecayChannelKindName(ZefDecayChannelKind kind);
+
 // One decay channel: a parent, a branching ratio and the daughters, all
 // named by particle name. Daughters need not exist when the channel is made;
 // they are resolved through the particle table when asked for.

@@ -4,6 +4,19 @@
 
 #include <stdexcept>
 
+const char* ZefDecayChannelKindName(ZefDecayChannelKind kind)
+{
+  switch (kind) {
+    case ZefDecayChannelKind::PhaseSpace:
+      return "phase_space";
+    case ZefDecayChannelKind::KL3:
+      return "kl3";
+    case ZefDecayChannelKind::Dalitz:
+      return "dalitz";
+  }
+  return "unknown";
+}
+
 ZefVDecayChannel::ZefVDecayChannel(const ZefString& parentName, double branchingRatio,
                                    int numberOfDaughters,
                                    const std::array<ZefString, kMaxDaughters>& daughterNames)
