@@ -2,35 +2,40 @@
 // that has the particle-management library but was not linked against the
 // meson library, and reached only through its exported names.
 
+#include "InstancePointer.hh"
 #include "MesonCatalogue.hh"
-#include "ZefDecayTable.hh"
+#include "ZefMesonClasses.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
-#include "ZefVDecayChannel.hh"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace
 {
-constexpr std::size_t kMesons = 28;
-
 using Accessor = ZefParticleDefinition* (*)();
 using Operation = void (*)();
 using ObjectOperation = void (*)(void*);  // a constructor or destructor variant
 
-// The mangled name of a member of a class at global scope: a function taking
-// no arguments, or a data member.
-std::string MangledName(const std::string& className, const std::string& member, bool function)
+// The exported names of each meson class, from the build's list of them:
+// only their spelling is used here, nothing is linked.
+struct ExportedClass
 {
-  return "_ZN" + std::to_string(className.size()) + className + std::to_string(member.size()) +
-         member + (function ? "Ev" : "E");
-}
+  const char* className;  // "ZefKaonZeroLong"
+  const char* name;       // "KaonZeroLong", as in <Name>() and <Name>Definition()
+};
+
+#define ZEF_EXPORTED_CLASS(Class, Name) ExportedClass{#Class, #Name},
+constexpr ExportedClass kClasses[] = {ZEF_MESON_CLASSES(ZEF_EXPORTED_CLASS)};
+#undef ZEF_EXPORTED_CLASS
+
+constexpr std::size_t kMesons = std::size(kClasses);
 
 // What the host resolves of one meson class.
 struct ResolvedMeson
@@ -59,7 +64,7 @@ class LoadedLibrary : public ::testing::Test
   template <typename Function>
   Function ResolveFunction(const std::string& className, const std::string& member)
   {
-    return reinterpret_cast<Function>(Resolve(MangledName(className, member, true)));
+    return reinterpret_cast<Function>(Resolve(MangledMemberName(className, member, true)));
   }
 
   void* fHandle = nullptr;
@@ -76,17 +81,17 @@ TEST_F(LoadedLibrary, EveryExportedNameResolvesAndTheConstructorMakesWhatTheAcce
   fHandle = dlopen(ZEFMESONS_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(fHandle, nullptr) << dlerror();
 
-  const auto& catalogue = ExpectedMesons();
-  ASSERT_EQ(catalogue.size(), kMesons);
+  const std::vector<ExpectedMeson>& catalogue = ExpectedMesons();
+  ASSERT_EQ(catalogue.size(), kMesons) << "the catalogue and the class list differ in length";
   std::vector<ResolvedMeson> mesons(kMesons);
   for (std::size_t i = 0; i < kMesons; ++i) {
-    const ExpectedMeson& meson = catalogue[i];
-    const std::string& name = meson.shortName;
+    const std::string className = kClasses[i].className;
+    const std::string name = kClasses[i].name;
     mesons[i].theInstance = static_cast<ZefParticleDefinition**>(
-      Resolve(MangledName(meson.className, "theInstance", false)));
-    mesons[i].accessors = {ResolveFunction<Accessor>(meson.className, "Definition"),
-                           ResolveFunction<Accessor>(meson.className, name),
-                           ResolveFunction<Accessor>(meson.className, name + "Definition")};
+      Resolve(MangledMemberName(className, "theInstance", false)));
+    mesons[i].accessors = {ResolveFunction<Accessor>(className, "Definition"),
+                           ResolveFunction<Accessor>(className, name),
+                           ResolveFunction<Accessor>(className, name + "Definition")};
   }
   const std::string constructorClass = "ZefMesonConstructor";
   const auto constructParticle = ResolveFunction<Operation>(constructorClass, "ConstructParticle");
@@ -106,7 +111,7 @@ TEST_F(LoadedLibrary, EveryExportedNameResolvesAndTheConstructorMakesWhatTheAcce
 
   // Loading ran no code that made anything.
   for (std::size_t i = 0; i < kMesons; ++i) {
-    EXPECT_EQ(*mesons[i].theInstance, nullptr) << catalogue[i].className << " is set at load";
+    EXPECT_EQ(*mesons[i].theInstance, nullptr) << kClasses[i].className << " is set at load";
   }
   EXPECT_EQ(table->entries(), 0u) << "loading the library made definitions";
 
@@ -123,35 +128,34 @@ TEST_F(LoadedLibrary, EveryExportedNameResolvesAndTheConstructorMakesWhatTheAcce
   ASSERT_EQ(table->entries(), kMesons);
   std::vector<ZefParticleDefinition*> made(kMesons);
   for (std::size_t i = 0; i < kMesons; ++i) {
-    const ExpectedMeson& meson = catalogue[i];
+    const ExpectedMeson& meson = ExpectedMesonOfClass(kClasses[i].className);
     SCOPED_TRACE(meson.className);
     made[i] = *mesons[i].theInstance;
     ASSERT_NE(made[i], nullptr);
-    EXPECT_EQ(made[i]->GetParticleName(), meson.name);
     EXPECT_EQ(table->FindParticle(meson.name), made[i]);
-    EXPECT_EQ(table->GetParticle(i), made[i]) << "definitions made out of the constructor's order";
     for (const Accessor accessor : mesons[i].accessors) EXPECT_EQ(accessor(), made[i]);
     ExpectDefinitionMatches(made[i], meson);
+  }
+  for (std::size_t k = 0; k < kMesons; ++k) {
+    EXPECT_EQ(table->GetParticle(k)->GetParticleName(), catalogue[k].name)
+      << "definition " << k + 1 << " made out of the constructor's order";
   }
 
   // The group operations after that find every meson made.
   for (const Operation group : groups) group();
   EXPECT_EQ(table->entries(), kMesons);
   for (std::size_t i = 0; i < kMesons; ++i) {
-    EXPECT_EQ(*mesons[i].theInstance, made[i]) << catalogue[i].className;
+    EXPECT_EQ(*mesons[i].theInstance, made[i]) << kClasses[i].className;
   }
 
-  // Unloading releases nothing: the definitions stay with the table.
+  // Unloading releases nothing: the definitions and their decay tables stay
+  // with the table, whole.
   ASSERT_EQ(dlclose(fHandle), 0) << dlerror();
   fHandle = nullptr;
   ASSERT_EQ(table->entries(), kMesons);
   for (std::size_t i = 0; i < kMesons; ++i) {
-    const ExpectedMeson& meson = catalogue[i];
+    const ExpectedMeson& meson = ExpectedMesonOfClass(kClasses[i].className);
     ASSERT_EQ(table->FindParticle(meson.name), made[i]) << meson.className;
-    EXPECT_EQ(made[i]->GetParticleName(), meson.name);
+    ExpectDefinitionMatches(made[i], meson);
   }
-  const ZefDecayTable* pi0Decays = table->FindParticle("pi0")->GetDecayTable();
-  ASSERT_NE(pi0Decays, nullptr);
-  ASSERT_EQ(pi0Decays->entries(), 2u);
-  EXPECT_EQ(pi0Decays->GetDecayChannel(1)->GetKind(), ZefDecayChannelKind::Dalitz);
 }

@@ -4,48 +4,19 @@
 
 #include "FreshProcess.hh"
 #include "InstancePointer.hh"
+#include "MesonAccessors.hh"
 #include "MesonCatalogue.hh"
 #include "OperationRecorder.hh"
-#include "ZefAntiBMesonZero.hh"
-#include "ZefAntiBsMesonZero.hh"
-#include "ZefAntiDMesonZero.hh"
-#include "ZefAntiKaonZero.hh"
-#include "ZefBMesonMinus.hh"
-#include "ZefBMesonPlus.hh"
-#include "ZefBMesonZero.hh"
-#include "ZefBcMesonMinus.hh"
-#include "ZefBcMesonPlus.hh"
-#include "ZefBsMesonZero.hh"
-#include "ZefDMesonMinus.hh"
-#include "ZefDMesonPlus.hh"
-#include "ZefDMesonZero.hh"
 #include "ZefDecayTable.hh"
-#include "ZefDsMesonMinus.hh"
-#include "ZefDsMesonPlus.hh"
-#include "ZefEta.hh"
-#include "ZefEtaPrime.hh"
-#include "ZefEtac.hh"
-#include "ZefJPsi.hh"
-#include "ZefKaonMinus.hh"
-#include "ZefKaonPlus.hh"
-#include "ZefKaonZero.hh"
-#include "ZefKaonZeroLong.hh"
-#include "ZefKaonZeroShort.hh"
 #include "ZefMesonConstructor.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
-#include "ZefPionMinus.hh"
-#include "ZefPionPlus.hh"
-#include "ZefPionZero.hh"
-#include "ZefUpsiron.hh"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,78 +30,37 @@ static_assert(!std::has_virtual_destructor_v<ZefMesonConstructor>);
 
 namespace
 {
-using Accessor = ZefParticleDefinition* (*)();
 using Op = ZefOperation;
 
-// One member of a constructor group: the class, the particle name it makes
-// its definition under, and its three accessors.
+// One member of a constructor group: its expected row (class, particle
+// name, group) and its three accessors.
 struct Member
 {
-  const char* className;
-  const char* particle;
-  Accessor definition;       // Definition()
-  Accessor named;            // <Name>()
-  Accessor namedDefinition;  // <Name>Definition(), the one the constructor calls
+  std::string className;
+  std::string particle;
+  const MesonAccessors* accessors;
 };
 
-// clang-format off
-#define ZEF_MEMBER(Name, particle) \
-  {"Zef" #Name, particle, &Zef##Name::Definition, &Zef##Name::Name, &Zef##Name::Name##Definition}
-// clang-format on
-
-// The groups in calling order.
-const Member kLight[] = {
-  ZEF_MEMBER(PionPlus, "pi+"),
-  ZEF_MEMBER(PionMinus, "pi-"),
-  ZEF_MEMBER(PionZero, "pi0"),
-  ZEF_MEMBER(Eta, "eta"),
-  ZEF_MEMBER(EtaPrime, "eta_prime"),
-  ZEF_MEMBER(KaonPlus, "kaon+"),
-  ZEF_MEMBER(KaonMinus, "kaon-"),
-  ZEF_MEMBER(KaonZero, "kaon0"),
-  ZEF_MEMBER(AntiKaonZero, "anti_kaon0"),
-  ZEF_MEMBER(KaonZeroLong, "kaon0L"),
-  ZEF_MEMBER(KaonZeroShort, "kaon0S"),
-};
-
-const Member kCharm[] = {
-  ZEF_MEMBER(DMesonPlus, "D+"),
-  ZEF_MEMBER(DMesonMinus, "D-"),
-  ZEF_MEMBER(DMesonZero, "D0"),
-  ZEF_MEMBER(AntiDMesonZero, "anti_D0"),
-  ZEF_MEMBER(DsMesonPlus, "Ds+"),
-  ZEF_MEMBER(DsMesonMinus, "Ds-"),
-  ZEF_MEMBER(Etac, "etac"),
-  ZEF_MEMBER(JPsi, "J/psi"),
-};
-
-const Member kBottom[] = {
-  ZEF_MEMBER(BMesonPlus, "B+"),
-  ZEF_MEMBER(BMesonMinus, "B-"),
-  ZEF_MEMBER(BMesonZero, "B0"),
-  ZEF_MEMBER(AntiBMesonZero, "anti_B0"),
-  ZEF_MEMBER(BsMesonZero, "Bs0"),
-  ZEF_MEMBER(AntiBsMesonZero, "anti_Bs0"),
-  ZEF_MEMBER(BcMesonPlus, "Bc+"),
-  ZEF_MEMBER(BcMesonMinus, "Bc-"),
-  ZEF_MEMBER(Upsiron, "Upsiron"),
-};
-
-#undef ZEF_MEMBER
-
-// Light, charm and bottom, in the order ConstructParticle() calls them.
-std::vector<Member> AllMembers()
+// The members of `group` ("light", "charm", "bottom"), or of every group
+// when it is empty, in the catalogue's order, which is the order the
+// constructor calls them in.
+std::vector<Member> MembersOf(const std::string& group = "")
 {
-  std::vector<Member> all(std::begin(kLight), std::end(kLight));
-  all.insert(all.end(), std::begin(kCharm), std::end(kCharm));
-  all.insert(all.end(), std::begin(kBottom), std::end(kBottom));
-  return all;
+  std::vector<Member> members;
+  for (const ExpectedMeson& meson : ExpectedMesons()) {
+    if (group.empty() || meson.group == group) {
+      members.push_back({meson.className, meson.name, &AccessorsOf(meson.className)});
+    }
+  }
+  return members;
 }
 
-std::vector<std::string> Particles(std::span<const Member> members)
+std::vector<Member> AllMembers() { return MembersOf(); }
+
+std::vector<std::string> Particles(const std::vector<Member>& members)
 {
   std::vector<std::string> names;
-  for (const Member& m : members) names.emplace_back(m.particle);
+  for (const Member& m : members) names.push_back(m.particle);
   return names;
 }
 
@@ -147,7 +77,7 @@ std::vector<std::string> Subjects(const OperationRecorder& recorder, ZefOperatio
 ZefParticleTable& Table() { return *ZefParticleTable::GetParticleTable(); }
 
 // Every member is set, its three accessors return the one pointer the table
-// finds under its name, and the 28 pointers are distinct.
+// finds under its name, and the pointers are distinct.
 void ExpectAllSet()
 {
   std::set<const ZefParticleDefinition*> distinct;
@@ -156,30 +86,13 @@ void ExpectAllSet()
     ZefParticleDefinition* found = Table().FindParticle(m.particle);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(InstancePointer(m.className), found);
-    EXPECT_EQ(m.namedDefinition(), found);
-    EXPECT_EQ(m.named(), found);
-    EXPECT_EQ(m.definition(), found);
+    EXPECT_EQ(m.accessors->namedDefinition(), found);
+    EXPECT_EQ(m.accessors->named(), found);
+    EXPECT_EQ(m.accessors->definition(), found);
     distinct.insert(found);
   }
-  EXPECT_EQ(distinct.size(), 28u);
-  EXPECT_EQ(Table().entries(), 28u);
-}
-
-// The hand-written groups agree with the meson catalogue on membership and
-// order, so a slip in either shows here.
-TEST(MesonConstructorGroups, AgreeWithTheCatalogue)
-{
-  const std::vector<ExpectedMeson>& mesons = ExpectedMesons();
-  const std::vector<Member> all = AllMembers();
-  ASSERT_EQ(mesons.size(), all.size());
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    EXPECT_EQ(mesons[i].className, all[i].className);
-    EXPECT_EQ(mesons[i].name, all[i].particle);
-    const char* group = i < std::size(kLight)                       ? "light"
-                        : i < std::size(kLight) + std::size(kCharm) ? "charm"
-                                                                    : "bottom";
-    EXPECT_EQ(mesons[i].group, group) << all[i].particle;
-  }
+  EXPECT_EQ(distinct.size(), ExpectedMesons().size());
+  EXPECT_EQ(Table().entries(), ExpectedMesons().size());
 }
 
 TEST(MesonConstructor, OneCallMakesAllMesonsGroupByGroup)
@@ -193,9 +106,9 @@ TEST(MesonConstructor, OneCallMakesAllMesonsGroupByGroup)
 
     recorder.clear();
     for (const Member& m : AllMembers()) {
-      m.namedDefinition();
-      m.named();
-      m.definition();
+      m.accessors->namedDefinition();
+      m.accessors->named();
+      m.accessors->definition();
     }
     EXPECT_TRUE(recorder.operations().empty()) << "an accessor of a set meson touched the table";
     ExpectAllSet();
@@ -220,7 +133,7 @@ TEST(MesonConstructor, ASecondCallMakesNothingAndTouchesNoTable)
     std::vector<ZefParticleDefinition*> after;
     for (const Member& m : AllMembers()) after.push_back(InstancePointer(m.className));
     EXPECT_EQ(after, before);
-    EXPECT_EQ(Table().entries(), 28u);
+    EXPECT_EQ(Table().entries(), ExpectedMesons().size());
   });
 }
 
@@ -232,17 +145,17 @@ TEST(MesonConstructor, AGroupAloneMakesExactlyItsMembers)
   {
     const char* group;
     void (*construct)();
-    std::span<const Member> members;
   };
   const Case cases[] = {
-    {"light", &ZefMesonConstructor::ConstructLightMesons, kLight},
-    {"charm", &ZefMesonConstructor::ConstructCharmMesons, kCharm},
-    {"bottom", &ZefMesonConstructor::ConstructBottomMesons, kBottom},
+    {"light", &ZefMesonConstructor::ConstructLightMesons},
+    {"charm", &ZefMesonConstructor::ConstructCharmMesons},
+    {"bottom", &ZefMesonConstructor::ConstructBottomMesons},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
     RunInFreshProcess([&] {
-      const std::vector<std::string> own = Particles(c.members);
+      const std::vector<std::string> own = Particles(MembersOf(c.group));
+      ASSERT_FALSE(own.empty()) << "no " << c.group << " mesons in the catalogue";
       std::vector<std::string> others;
       for (const Member& m : AllMembers()) {
         if (std::find(own.begin(), own.end(), m.particle) == own.end()) {
@@ -275,28 +188,28 @@ TEST(MesonConstructor, DoesNotRemakeAMesonAskedForBefore)
 {
   struct Case
   {
-    const char* call;
-    const char* particle;
-    Accessor accessor;
+    const char* className;
+    MesonAccessor MesonAccessors::*accessor;  // the application's call
   };
   const Case cases[] = {
-    {"ZefKaonPlus::KaonPlus()", "kaon+", &ZefKaonPlus::KaonPlus},
-    {"ZefJPsi::Definition()", "J/psi", &ZefJPsi::Definition},
-    {"ZefBcMesonMinus::BcMesonMinus()", "Bc-", &ZefBcMesonMinus::BcMesonMinus},
+    {"ZefKaonPlus", &MesonAccessors::named},
+    {"ZefJPsi", &MesonAccessors::definition},
+    {"ZefBcMesonMinus", &MesonAccessors::named},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.call);
+    SCOPED_TRACE(c.className);
     RunInFreshProcess([&] {
-      ZefParticleDefinition* early = c.accessor();
+      const std::string& particle = ExpectedMesonOfClass(c.className).name;
+      ZefParticleDefinition* early = (AccessorsOf(c.className).*c.accessor)();
       ASSERT_NE(early, nullptr);
 
       OperationRecorder recorder;
       ZefMesonConstructor::ConstructParticle();
       std::vector<std::string> rest = Particles(AllMembers());
-      std::erase(rest, c.particle);
+      std::erase(rest, particle);
       EXPECT_EQ(Subjects(recorder, Op::FindParticle), rest);
       EXPECT_EQ(Subjects(recorder, Op::ConstructDefinition), rest);
-      EXPECT_EQ(Table().FindParticle(c.particle), early);
+      EXPECT_EQ(Table().FindParticle(particle), early);
       ExpectAllSet();
     });
   }
@@ -350,8 +263,8 @@ struct MemberFailure
 {
   const char* what;
   ZefOperation operation;
-  const char* particle;  // the failing member
-  bool definitionMade;   // its definition entered the table before the throw
+  const char* className;  // the failing member
+  bool definitionMade;    // its definition entered the table before the throw
 };
 
 void PrintTo(const MemberFailure& c, std::ostream* out) { *out << c.what; }
@@ -367,21 +280,22 @@ TEST_P(ConstructParticleFails, StopsAtTheFailureAndTheNextCallCompletes)
 {
   const MemberFailure& c = GetParam();
   RunInFreshProcess([&] {
+    const ExpectedMeson& expected = ExpectedMesonOfClass(c.className);
     const std::vector<Member> all = AllMembers();
     const std::vector<std::string> order = Particles(all);
-    const auto failing =
-      static_cast<std::size_t>(std::find(order.begin(), order.end(), c.particle) - order.begin());
+    const auto failing = static_cast<std::size_t>(
+      std::find(order.begin(), order.end(), expected.name) - order.begin());
     ASSERT_LT(failing, all.size());
 
     {
-      FailingRecorder recorder(c.operation, c.particle);
+      FailingRecorder recorder(c.operation, expected.name);
       try {
         ZefMesonConstructor::ConstructParticle();
         ADD_FAILURE() << "ConstructParticle() did not throw";
       } catch (const InjectedFailure& failure) {
         // The very exception thrown, and nothing ran after it.
         EXPECT_EQ(failure.atOperation, recorder.operations().size());
-        EXPECT_EQ(recorder.operations().back(), (RecordedOperation{c.operation, c.particle}));
+        EXPECT_EQ(recorder.operations().back(), (RecordedOperation{c.operation, expected.name}));
       }
     }
 
@@ -405,8 +319,7 @@ TEST_P(ConstructParticleFails, StopsAtTheFailureAndTheNextCallCompletes)
                                            order.end());
     EXPECT_EQ(Subjects(recorder, Op::FindParticle), retried);
     ExpectAllSet();
-    const ExpectedMeson& expected = ExpectedMesonNamed(c.particle);
-    ZefParticleDefinition* completed = Table().FindParticle(c.particle);
+    ZefParticleDefinition* completed = Table().FindParticle(expected.name);
     ExpectDefinitionMatches(completed, expected);
     if (expected.hasDecayTable) {
       ASSERT_NE(completed->GetDecayTable(), nullptr);
@@ -417,11 +330,11 @@ TEST_P(ConstructParticleFails, StopsAtTheFailureAndTheNextCallCompletes)
 
 INSTANTIATE_TEST_SUITE_P(
   InOneMember, ConstructParticleFails,
-  ::testing::Values(MemberFailure{"pi0_Dalitz_channel", Op::ConstructDalitzChannel, "pi0", true},
-                    MemberFailure{
-                      "kaon0L_first_KL3_channel", Op::ConstructKL3Channel, "kaon0L", true},
-                    MemberFailure{"kaon0S_attach", Op::SetDecayTable, "kaon0S", true},
-                    MemberFailure{"D0_definition", Op::ConstructDefinition, "D0", false},
-                    MemberFailure{"B_plus_lookup", Op::FindParticle, "B+", false}),
+  ::testing::Values(
+    MemberFailure{"pi0_Dalitz_channel", Op::ConstructDalitzChannel, "ZefPionZero", true},
+    MemberFailure{"kaon0L_first_KL3_channel", Op::ConstructKL3Channel, "ZefKaonZeroLong", true},
+    MemberFailure{"kaon0S_attach", Op::SetDecayTable, "ZefKaonZeroShort", true},
+    MemberFailure{"D0_definition", Op::ConstructDefinition, "ZefDMesonZero", false},
+    MemberFailure{"B_plus_lookup", Op::FindParticle, "ZefBMesonPlus", false}),
   [](const ::testing::TestParamInfo<MemberFailure>& instance) { return instance.param.what; });
 }  // namespace

@@ -1,7 +1,8 @@
 // The cases where a meson class could make too much, too little or the
 // right things in the wrong order: each runs in a process of its own, and
 // the operation recorder shows what the particle-management layer was asked
-// to do.
+// to do. Every expected value comes from the meson catalogue; the tables
+// below only choose the classes, and a case's name says what it catches.
 
 #include "FreshProcess.hh"
 #include "InstancePointer.hh"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,16 +31,7 @@ ZefParticleDefinition* Find(const std::string& name)
   return ZefParticleTable::GetParticleTable()->FindParticle(name);
 }
 
-const ExpectedMeson& MesonOfClass(const std::string& className)
-{
-  for (const ExpectedMeson& meson : ExpectedMesons()) {
-    if (meson.className == className) return meson;
-  }
-  ADD_FAILURE() << "no meson class " << className << " in the catalogue";
-  return ExpectedMesons().front();
-}
-
-std::string ParamName(const std::string& className) { return className.substr(3); }
+std::string ShortName(const std::string& className) { return className.substr(3); }
 
 ZefParticleDefinition* Make(const ExpectedMeson& meson)
 {
@@ -49,7 +43,7 @@ ZefParticleDefinition* Make(const ExpectedMeson& meson)
 struct AloneCase
 {
   const char* className;
-  const char* companion;  // its charge partner, or a meson it names as daughter
+  const char* companion;  // the class of its charge partner, or of a meson it names as daughter
 };
 
 void PrintTo(const AloneCase& c, std::ostream* out)
@@ -57,14 +51,22 @@ void PrintTo(const AloneCase& c, std::ostream* out)
   *out << c.className << " without " << c.companion;
 }
 
+std::string AloneCaseName(const ::testing::TestParamInfo<AloneCase>& test)
+{
+  return ShortName(test.param.className) + "_Without" + ShortName(test.param.companion);
+}
+
 class MadeAlone : public ::testing::TestWithParam<AloneCase>
 {};
 
+// The meson is made whole, its channels point back to it, and their
+// daughters stay names: nothing else enters the table or is set.
 TEST_P(MadeAlone, MakesNoPartnerNoDaughterAndNoOtherMeson)
 {
   const AloneCase c = GetParam();
   RunInFreshProcess([c] {
-    const ExpectedMeson& meson = MesonOfClass(c.className);
+    const ExpectedMeson& meson = ExpectedMesonOfClass(c.className);
+    const ExpectedMeson& companion = ExpectedMesonOfClass(c.companion);
     OperationRecorder recorder;
     ZefParticleDefinition* const made = Make(meson);
     EXPECT_EQ(recorder.count(ZefOperation::ConstructDefinition), 1u);
@@ -76,15 +78,19 @@ TEST_P(MadeAlone, MakesNoPartnerNoDaughterAndNoOtherMeson)
     recorder.clear();
 
     ASSERT_NE(made, nullptr);
+    ExpectDefinitionMatches(made, meson);
     const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
     ASSERT_EQ(table->entries(), 1u);
     EXPECT_EQ(table->GetParticle(0), made);
-    EXPECT_EQ(Find(c.companion), nullptr) << meson.name << " brought along " << c.companion;
+    EXPECT_EQ(Find(companion.name), nullptr) << meson.name << " brought along " << companion.name;
 
-    for (const ExpectedChannel& channel : meson.channels) {
-      for (const std::string& daughter : channel.daughters) {
-        if (!daughter.empty()) {
-          EXPECT_EQ(Find(daughter), nullptr) << "daughter " << daughter;
+    if (const ZefDecayTable* decays = made->GetDecayTable()) {
+      for (std::size_t k = 0; k < decays->entries(); ++k) {
+        const ZefVDecayChannel* channel = decays->GetDecayChannel(k);
+        EXPECT_EQ(channel->GetParent(), made) << "channel " << k + 1 << " parent";
+        for (int slot = 0; slot < channel->GetNumberOfDaughters(); ++slot) {
+          EXPECT_EQ(channel->GetDaughter(slot), nullptr)
+            << "channel " << k + 1 << " daughter " << channel->GetDaughterName(slot) << " was made";
         }
       }
     }
@@ -96,28 +102,43 @@ TEST_P(MadeAlone, MakesNoPartnerNoDaughterAndNoOtherMeson)
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-  ConjugatePairs, MadeAlone,
-  ::testing::Values(AloneCase{"ZefKaonPlus", "kaon-"}, AloneCase{"ZefDMesonPlus", "D-"},
-                    AloneCase{"ZefBMesonZero", "anti_B0"}, AloneCase{"ZefAntiDMesonZero", "D0"},
-                    AloneCase{"ZefBsMesonZero", "anti_Bs0"}, AloneCase{"ZefPionMinus", "pi+"}),
-  [](const auto& test) { return ParamName(test.param.className); });
+INSTANTIATE_TEST_SUITE_P(ConjugatePairs, MadeAlone,
+                         ::testing::Values(AloneCase{"ZefPionPlus", "ZefPionMinus"},
+                                           AloneCase{"ZefPionMinus", "ZefPionPlus"},
+                                           AloneCase{"ZefKaonPlus", "ZefKaonMinus"},
+                                           AloneCase{"ZefDMesonPlus", "ZefDMesonMinus"},
+                                           AloneCase{"ZefAntiDMesonZero", "ZefDMesonZero"},
+                                           AloneCase{"ZefBMesonZero", "ZefAntiBMesonZero"},
+                                           AloneCase{"ZefBsMesonZero", "ZefAntiBsMesonZero"}),
+                         AloneCaseName);
 
+// Mesons whose decays name other mesons: the flavour-state kaons name the
+// long and short states, eta_prime names eta, kaon0L names pi0.
 INSTANTIATE_TEST_SUITE_P(MesonDaughters, MadeAlone,
-                         ::testing::Values(AloneCase{"ZefEtaPrime", "eta"},
-                                           AloneCase{"ZefKaonZeroLong", "pi0"}),
-                         [](const auto& test) { return ParamName(test.param.className); });
+                         ::testing::Values(AloneCase{"ZefKaonZero", "ZefKaonZeroLong"},
+                                           AloneCase{"ZefAntiKaonZero", "ZefKaonZeroShort"},
+                                           AloneCase{"ZefEtaPrime", "ZefEta"},
+                                           AloneCase{"ZefKaonZeroLong", "ZefPionZero"}),
+                         AloneCaseName);
 
 // --- A definition already in the table is adopted as it is ---------------
 
-class AdoptsKnownDefinition : public ::testing::TestWithParam<const char*>
+struct AdoptionCase
+{
+  const char* className;
+  const char* path;  // the way the class makes a meson it does not find
+};
+
+void PrintTo(const AdoptionCase& c, std::ostream* out) { *out << c.className << ", " << c.path; }
+
+class AdoptsKnownDefinition : public ::testing::TestWithParam<AdoptionCase>
 {};
 
 TEST_P(AdoptsKnownDefinition, ReturnsItUnchangedAndMakesNothing)
 {
-  const std::string className = GetParam();
+  const std::string className = GetParam().className;
   RunInFreshProcess([className] {
-    const ExpectedMeson& meson = MesonOfClass(className);
+    const ExpectedMeson& meson = ExpectedMesonOfClass(className);
     // Properties unlike the meson's own row in every field, and no decays.
     ZefParticleDefinition* const known = new ZefParticleDefinition(meson.name,
                                                                    1234.5,
@@ -169,99 +190,58 @@ TEST_P(AdoptsKnownDefinition, ReturnsItUnchangedAndMakesNothing)
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutDecays, AdoptsKnownDefinition,
-                         ::testing::Values("ZefKaonZeroLong", "ZefEtaPrime", "ZefJPsi",
-                                           "ZefUpsiron"),
-                         [](const auto& test) { return ParamName(test.param); });
-
-// --- Daughters are names only ---------------------------------------------
-
-TEST(NeutralKaonFlavourStates, NameLongAndShortStatesTheyDoNotMake)
-{
-  for (const char* className : {"ZefKaonZero", "ZefAntiKaonZero"}) {
-    SCOPED_TRACE(className);
-    RunInFreshProcess([className] {
-      ASSERT_EQ(Find("kaon0L"), nullptr);
-      ASSERT_EQ(Find("kaon0S"), nullptr);
-      const ZefParticleDefinition* made = AccessorsOf(className).definition();
-      ASSERT_NE(made, nullptr);
-      const ZefDecayTable* table = made->GetDecayTable();
-      ASSERT_NE(table, nullptr);
-      ASSERT_EQ(table->entries(), 2u);
-      const ZefVDecayChannel* toLong = table->GetDecayChannel(0);
-      const ZefVDecayChannel* toShort = table->GetDecayChannel(1);
-      EXPECT_EQ(toLong->GetDaughterName(0), "kaon0L");
-      EXPECT_EQ(toShort->GetDaughterName(0), "kaon0S");
-      EXPECT_EQ(toLong->GetDaughter(0), nullptr);
-      EXPECT_EQ(toShort->GetDaughter(0), nullptr);
-      EXPECT_EQ(Find("kaon0L"), nullptr);
-      EXPECT_EQ(Find("kaon0S"), nullptr);
-      EXPECT_EQ(InstancePointer("ZefKaonZeroLong"), nullptr);
-      EXPECT_EQ(InstancePointer("ZefKaonZeroShort"), nullptr);
-    });
-  }
-}
-
-// kaon- mirrors kaon+ in every channel except the third, whose daughters are
-// not the mirror image of "pi+", "pi+", "pi-".
-TEST(ChargedKaons, ThirdChannelKeepsItsOwnDaughterOrder)
-{
-  RunInFreshProcess([] {
-    const auto third = [](const char* className) {
-      const ZefDecayTable* table = AccessorsOf(className).definition()->GetDecayTable();
-      EXPECT_NE(table, nullptr) << className;
-      std::vector<std::string> names;
-      if (table == nullptr || table->entries() < 3) return names;
-      const ZefVDecayChannel* channel = table->GetDecayChannel(2);
-      for (int k = 0; k < 4; ++k) names.push_back(channel->GetDaughterName(k));
-      return names;
-    };
-    EXPECT_EQ(third("ZefKaonMinus"), (std::vector<std::string>{"pi-", "pi+", "pi-", ""}));
-    EXPECT_EQ(third("ZefKaonPlus"), (std::vector<std::string>{"pi+", "pi+", "pi-", ""}));
-  });
-}
+INSTANTIATE_TEST_SUITE_P(
+  WithAndWithoutDecays, AdoptsKnownDefinition,
+  ::testing::Values(AdoptionCase{"ZefPionZero", "DirectAssemblyAttachesNothing"},
+                    AdoptionCase{"ZefKaonZeroLong", "BatchedAssemblyAttachesNothing"},
+                    AdoptionCase{"ZefEtaPrime", "BatchedAssemblyAttachesNothing"},
+                    AdoptionCase{"ZefJPsi", "WithoutDecaysChangesNothing"},
+                    AdoptionCase{"ZefUpsiron", "WithoutDecaysChangesNothing"}),
+  [](const auto& test) { return ShortName(test.param.className) + "_" + test.param.path; });
 
 // --- Ratios are passed as listed, though they sum to less than 1 ----------
 
-struct RatioCase
+double SumOfRatios(const ExpectedMeson& meson)
 {
-  const char* className;
-  std::vector<double> ratios;  // in insertion order
-  double sum;
-};
-
-void PrintTo(const RatioCase& c, std::ostream* out)
-{
-  *out << c.className << " summing to " << c.sum;
+  double sum = 0;
+  for (const ExpectedChannel& channel : meson.channels) sum += channel.branchingRatio;
+  return sum;
 }
 
-class UnscaledRatios : public ::testing::TestWithParam<RatioCase>
+// The mesons whose listed ratios fall short of 1: a library that rescaled
+// them would show it there.
+std::vector<std::string> ClassesSummingBelowOne()
+{
+  std::vector<std::string> classes;
+  for (const ExpectedMeson& meson : ExpectedMesons()) {
+    if (meson.hasDecayTable && SumOfRatios(meson) < 1 - 1e-9) classes.push_back(meson.className);
+  }
+  return classes;
+}
+
+class UnscaledRatios : public ::testing::TestWithParam<std::string>
 {};
 
 TEST_P(UnscaledRatios, ReachTheTableInListOrder)
 {
-  const RatioCase c = GetParam();
-  RunInFreshProcess([c] {
-    const ZefDecayTable* table = AccessorsOf(c.className).definition()->GetDecayTable();
+  const std::string className = GetParam();
+  RunInFreshProcess([className] {
+    const ExpectedMeson& meson = ExpectedMesonOfClass(className);
+    const ZefDecayTable* table = Make(meson)->GetDecayTable();
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->entries(), c.ratios.size());
-    for (std::size_t k = 0; k < c.ratios.size(); ++k) {
-      EXPECT_EQ(table->GetDecayChannel(k)->GetBR(), c.ratios[k]) << "channel " << k + 1;
+    ASSERT_EQ(table->entries(), meson.channels.size());
+    for (std::size_t k = 0; k < meson.channels.size(); ++k) {
+      EXPECT_EQ(table->GetDecayChannel(k)->GetBR(), meson.channels[k].branchingRatio)
+        << meson.name << ": channel " << k + 1;
     }
-    EXPECT_NEAR(table->GetSumOfBranchingRatios(), c.sum, 1e-12);
-    EXPECT_LT(table->GetSumOfBranchingRatios(), 1.0);
+    EXPECT_NEAR(table->GetSumOfBranchingRatios(), SumOfRatios(meson), 1e-12) << meson.name;
+    EXPECT_LT(table->GetSumOfBranchingRatios(), 1.0) << meson.name;
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-  SumsBelowOne, UnscaledRatios,
-  ::testing::Values(
-    RatioCase{"ZefEta", {0.3942, 0.3256, 0.226, 0.0468}, 0.9926},
-    RatioCase{"ZefEtaPrime", {0.437, 0.208, 0.302}, 0.947},
-    RatioCase{"ZefKaonPlus", {0.6355, 0.2066, 0.0559, 0.01761, 0.0507, 0.0335}, 0.99981},
-    RatioCase{"ZefKaonZeroLong", {0.1952, 0.1254, 0.2027, 0.2027, 0.1352, 0.1352}, 0.9964},
-    RatioCase{"ZefKaonZeroShort", {0.692, 0.3069}, 0.9989}),
-  [](const auto& test) { return ParamName(test.param.className); });
+INSTANTIATE_TEST_SUITE_P(SumsBelowOne, UnscaledRatios,
+                         ::testing::ValuesIn(ClassesSummingBelowOne()),
+                         [](const auto& test) { return ShortName(test.param); });
 
 // --- The order of operations on the first call ----------------------------
 
@@ -272,40 +252,62 @@ ZefOperation ChannelConstruction(const std::string& kind)
   return ZefOperation::ConstructPhaseSpaceChannel;
 }
 
-// The eta mesons and the kaons make every channel before they insert the
-// first, and attach the table after the last insertion.
-class BatchedAssembly : public ::testing::TestWithParam<const char*>
+// The pions insert each channel as soon as it is made; every other meson
+// with decays makes all its channels before it inserts the first. Both
+// attach the table after the last insertion.
+const std::set<std::string> kDirectAssembly = {"ZefPionPlus", "ZefPionMinus", "ZefPionZero"};
+
+class AssemblyOrder : public ::testing::TestWithParam<std::string>
 {};
 
-TEST_P(BatchedAssembly, MakesAllChannelsBeforeInsertingAny)
+TEST_P(AssemblyOrder, FollowsTheMesonsOwnOrder)
 {
   const std::string className = GetParam();
   RunInFreshProcess([className] {
-    const ExpectedMeson& meson = MesonOfClass(className);
+    const ExpectedMeson& meson = ExpectedMesonOfClass(className);
     const std::string& name = meson.name;
     Ops expected{{ZefOperation::GetParticleTable, ""},
                  {ZefOperation::FindParticle, name},
                  {ZefOperation::ConstructDefinition, name},
                  {ZefOperation::ConstructDecayTable, ""}};
-    for (const ExpectedChannel& channel : meson.channels) {
-      expected.push_back({ChannelConstruction(channel.kind), name});
-    }
-    for (std::size_t k = 0; k < meson.channels.size(); ++k) {
-      expected.push_back({ZefOperation::InsertChannel, name});
+    if (kDirectAssembly.count(className) != 0) {
+      for (const ExpectedChannel& channel : meson.channels) {
+        expected.push_back({ChannelConstruction(channel.kind), name});
+        expected.push_back({ZefOperation::InsertChannel, name});
+      }
+    } else {
+      for (const ExpectedChannel& channel : meson.channels) {
+        expected.push_back({ChannelConstruction(channel.kind), name});
+      }
+      for (std::size_t k = 0; k < meson.channels.size(); ++k) {
+        expected.push_back({ZefOperation::InsertChannel, name});
+      }
     }
     expected.push_back({ZefOperation::SetDecayTable, name});
 
     OperationRecorder recorder;
-    AccessorsOf(className).definition();
+    const ZefParticleDefinition* made = AccessorsOf(className).definition();
     EXPECT_EQ(recorder.operations(), expected);
+    ExpectDefinitionMatches(made, meson);
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(EtaMesonsAndKaons, BatchedAssembly,
-                         ::testing::Values("ZefEta", "ZefEtaPrime", "ZefKaonPlus", "ZefKaonMinus",
-                                           "ZefKaonZero", "ZefAntiKaonZero", "ZefKaonZeroLong",
-                                           "ZefKaonZeroShort"),
-                         [](const auto& test) { return ParamName(test.param); });
+std::vector<std::string> ClassesWithDecayTable()
+{
+  std::vector<std::string> classes;
+  for (const ExpectedMeson& meson : ExpectedMesons()) {
+    if (meson.hasDecayTable) classes.push_back(meson.className);
+  }
+  return classes;
+}
+
+INSTANTIATE_TEST_SUITE_P(LightMesons, AssemblyOrder, ::testing::ValuesIn(ClassesWithDecayTable()),
+                         [](const auto& test) {
+                           return ShortName(test.param) +
+                                  (kDirectAssembly.count(test.param) != 0
+                                     ? "_DirectOrderInsertsBeforeNextChannelIsMade"
+                                     : "_BatchedOrderMakesAllChannelsBeforeInsertingAny");
+                         });
 
 // The charm and bottom mesons make their definition and nothing more.
 class WithoutDecayTable : public ::testing::TestWithParam<std::string>
@@ -315,7 +317,7 @@ TEST_P(WithoutDecayTable, MakesOnlyTheDefinition)
 {
   const std::string className = GetParam();
   RunInFreshProcess([className] {
-    const ExpectedMeson& meson = MesonOfClass(className);
+    const ExpectedMeson& meson = ExpectedMesonOfClass(className);
     OperationRecorder recorder;
     const ZefParticleDefinition* made = AccessorsOf(className).definition();
     EXPECT_EQ(recorder.operations(),
@@ -338,26 +340,66 @@ std::vector<std::string> ClassesWithoutDecayTable()
 
 INSTANTIATE_TEST_SUITE_P(HeavyMesons, WithoutDecayTable,
                          ::testing::ValuesIn(ClassesWithoutDecayTable()),
-                         [](const auto& test) { return ParamName(test.param); });
+                         [](const auto& test) { return ShortName(test.param); });
 
 // --- The three accessors share one pointer --------------------------------
 
-class ThreeAccessors : public ::testing::TestWithParam<std::size_t>
+struct FirstCall
+{
+  std::size_t index;  // into AllMesonAccessors()
+  std::size_t first;  // 0: Definition(), 1: <Name>(), 2: <Name>Definition()
+};
+
+void PrintTo(const FirstCall& c, std::ostream* out)
+{
+  *out << AllMesonAccessors().at(c.index).className << " accessor " << c.first << " first";
+}
+
+// Which accessor comes first varies from class to class; pi+ is made with
+// each of the three first, so every way into one class is shown to make the
+// definition exactly once.
+std::vector<FirstCall> FirstCalls()
+{
+  std::vector<FirstCall> calls;
+  const std::vector<MesonAccessors>& all = AllMesonAccessors();
+  for (std::size_t index = 0; index < all.size(); ++index) {
+    calls.push_back({index, index % 3});
+    if (all[index].className == "ZefPionPlus") {
+      calls.push_back({index, (index + 1) % 3});
+      calls.push_back({index, (index + 2) % 3});
+    }
+  }
+  return calls;
+}
+
+std::string FirstCallName(const ::testing::TestParamInfo<FirstCall>& test)
+{
+  const std::string name = ShortName(AllMesonAccessors().at(test.param.index).className);
+  const char* const accessor[] = {"Definition", "", "Definition"};
+  return name + "_" + (test.param.first == 0 ? "" : name) + accessor[test.param.first] +
+         "FirstMakesItOnce";
+}
+
+class ThreeAccessors : public ::testing::TestWithParam<FirstCall>
 {};
 
 TEST_P(ThreeAccessors, ReturnOnePointerAndLaterCallsRecordNothing)
 {
-  const std::size_t index = GetParam();
-  RunInFreshProcess([index] {
-    const MesonAccessors& a = AllMesonAccessors().at(index);
+  const FirstCall c = GetParam();
+  RunInFreshProcess([c] {
+    const MesonAccessors& a = AllMesonAccessors().at(c.index);
+    const ExpectedMeson& meson = ExpectedMesonOfClass(a.className);
     const MesonAccessor all[] = {a.definition, a.named, a.namedDefinition};
-    // Which accessor comes first varies from class to class.
-    const std::size_t first = index % 3;
-    ZefParticleDefinition* const made = all[first]();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(InstancePointer(a.className), made);
+    EXPECT_EQ(InstancePointer(a.className), nullptr);
 
     OperationRecorder recorder;
+    ZefParticleDefinition* const made = all[c.first]();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(recorder.count(ZefOperation::ConstructDefinition), 1u);
+    EXPECT_EQ(InstancePointer(a.className), made);
+    EXPECT_EQ(Find(meson.name), made);
+
+    recorder.clear();
     for (const MesonAccessor accessor : all) EXPECT_EQ(accessor(), made);
     for (const MesonAccessor accessor : all) EXPECT_EQ(accessor(), made);
     EXPECT_EQ(recorder.operations(), Ops{}) << "operations after the first call";
@@ -365,8 +407,6 @@ TEST_P(ThreeAccessors, ReturnOnePointerAndLaterCallsRecordNothing)
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMeson, ThreeAccessors, ::testing::Range<std::size_t>(0, 28),
-                         [](const auto& test) {
-                           return ParamName(AllMesonAccessors().at(test.param).className);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryMeson, ThreeAccessors, ::testing::ValuesIn(FirstCalls()),
+                         FirstCallName);
 }  // namespace

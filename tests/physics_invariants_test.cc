@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <map>
@@ -223,7 +224,7 @@ TEST_P(PhysicsInvariants, WidthTimesLifetimeIsHbar)
   // (The CLHEP constant may come from an older evaluation; 1e-6 is plenty.)
   ASSERT_NEAR(CLHEP::hbar_Planck / 6.582119569e-13, 1.0, 1e-6);
   Check([](const Mesons& mesons) {
-    int rowsWithBoth = 0;
+    std::size_t rowsWithBoth = 0;
     for (const ExpectedMeson& meson : mesons) {
       if (meson.width == 0 || meson.lifetime == 0) continue;
       ++rowsWithBoth;
@@ -232,10 +233,15 @@ TEST_P(PhysicsInvariants, WidthTimesLifetimeIsHbar)
         << meson.name << ": width " << meson.width << " MeV times lifetime " << meson.lifetime
         << " ns";
     }
-    // Every pion and open-flavour meson and three kaons give both; the
-    // flavour-state kaons and the self-conjugate eta and quarkonium states
-    // give at most one.
-    EXPECT_EQ(rowsWithBoth, 21);
+    // The flavour-state kaons and the self-conjugate eta and quarkonium
+    // states give at most one of the two; a definition that lost either is
+    // not let off.
+    const auto listed = std::count_if(
+      ExpectedMesons().begin(), ExpectedMesons().end(), [](const ExpectedMeson& meson) {
+        return meson.width != 0 && meson.lifetime != 0;
+      });
+    EXPECT_EQ(rowsWithBoth, static_cast<std::size_t>(listed));
+    EXPECT_GT(rowsWithBoth, 0u);
   });
 }
 
@@ -268,7 +274,7 @@ double DaughterCharge(const std::string& name, const std::string& parent)
 TEST_P(PhysicsInvariants, EveryChannelConservesCharge)
 {
   Check([](const Mesons& mesons) {
-    int channels = 0;
+    std::size_t channels = 0;
     for (const ExpectedMeson& meson : mesons) {
       for (std::size_t k = 0; k < meson.channels.size(); ++k) {
         ++channels;
@@ -282,7 +288,11 @@ TEST_P(PhysicsInvariants, EveryChannelConservesCharge)
         EXPECT_EQ(sum, meson.charge) << meson.name << ": channel " << k + 1;
       }
     }
-    EXPECT_EQ(channels, 35);
+    // Every channel was looked at: none was lost on the way.
+    std::size_t listed = 0;
+    for (const ExpectedMeson& meson : ExpectedMesons()) listed += meson.channels.size();
+    EXPECT_EQ(channels, listed);
+    EXPECT_GT(channels, 0u);
   });
 }
 

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -65,6 +66,18 @@ const ExpectedMeson& ExpectedMesonNamed(const std::string& particleName)
 {
   if (const ExpectedMeson* found = FindExpectedMeson(particleName)) return *found;
   ADD_FAILURE() << "no meson named \"" << particleName << "\" in the catalogue";
+  static const ExpectedMeson none{};
+  return none;
+}
+
+const ExpectedMeson& ExpectedMesonOfClass(const std::string& className)
+{
+  const std::vector<ExpectedMeson>& mesons = ExpectedMesons();
+  const auto found = std::find_if(mesons.begin(), mesons.end(), [&](const ExpectedMeson& meson) {
+    return meson.className == className;
+  });
+  if (found != mesons.end()) return *found;
+  ADD_FAILURE() << "no meson class " << className << " in the catalogue";
   static const ExpectedMeson none{};
   return none;
 }
