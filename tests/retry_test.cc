@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -42,6 +43,8 @@ struct RetryCase
   const char* particleName;
   bool foreignTableMeanwhile;
 };
+
+void PrintTo(const RetryCase& c, std::ostream* out) { *out << c.name; }
 
 class Retry : public ::testing::TestWithParam<RetryCase>
 {};
