@@ -98,13 +98,16 @@ ZefParticleDefinition* FindOrCreate(Recipe& recipe)
 {
   const ZefString name = recipe.row.name.MakeString();
   ZefParticleDefinition* definition = ZefParticleTable::GetParticleTable()->FindParticle(name);
-  if (definition != nullptr && definition != recipe.unfinished) return definition;
-  if (definition != nullptr && definition->GetDecayTable() != nullptr) {
-    // Our own half-made definition, completed meanwhile by someone else.
+  if (definition == nullptr) {
+    definition = ConstructDefinition(name, recipe.row);
+  } else if (definition != recipe.unfinished) {
+    return definition;  // someone else's: adopted unchanged
+  } else if (definition->GetDecayTable() != nullptr) {
+    // Ours, half-made by a failed call, and given a decay table elsewhere
+    // since: adopted as found, and forgotten.
     recipe.unfinished = nullptr;
     return definition;
   }
-  if (definition == nullptr) definition = ConstructDefinition(name, recipe.row);
   if (!recipe.channels.empty()) {
     // Remembered until the table is attached, so that a retry after a
     // failure finishes this definition instead of adopting it without decays.
