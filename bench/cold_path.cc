@@ -1,63 +1,49 @@
 // The first ZefMesonConstructor::ConstructParticle() of a process, which
-// happens once and so is measured once: its heap allocations by kind of
-// object, and its wall time. Then a second ConstructParticle(), every
-// accessor and the particle table's lookups, which must allocate nothing.
+// happens once and so is measured once: its heap allocations by what made
+// them, and (in a child process, without the recording) its wall time. Then a second
+// ConstructParticle(), every accessor and the particle table's lookups, which must allocate
+// nothing.
 //
-// Global operator new is replaced to count. Each allocation is attributed
-// from the operation of the particle-management layer that ran last (its
-// operation probe reports each one as it starts) and the allocation's size.
-// Whatever fits no kind the design needs (a string, say) is unaccounted.
+// Global operator new is replaced to record each allocation with its call
+// stack, in order with the operations the particle-management layer reports
+// through its probe as each starts. Afterwards each allocation is attributed
+// to the call site that made it:
+//  - inside the particle-management library, by the exported function that
+//    allocated: the table itself (ZefParticleTable::Instance), the table's
+//    entries (ZefParticleTable::Enter), a decay table's channel list
+//    (ZefDecayTable::Insert), or a string (a constructor copying one);
+//  - in the meson library itself, whose functions are hidden, by what
+//    follows: the storage of the object whose constructor reports next
+//    (definition, decay table, channel), or, made as an array, the temporary
+//    array of channel slots;
+//  - in the standard library's string: a string.
+// Anything else is unaccounted (a string the meson library made itself would
+// land there).
 //
-// Exit status 1 when the first call allocates more than 160 times, anything
-// is unaccounted, or anything after the first call allocates.
+// Exit status 1 when the first call allocates more than 160 times, makes a
+// string, has anything unaccounted, or anything after the first call
+// allocates.
 
-#include "ZefAntiBMesonZero.hh"
-#include "ZefAntiBsMesonZero.hh"
-#include "ZefAntiDMesonZero.hh"
-#include "ZefAntiKaonZero.hh"
-#include "ZefBMesonMinus.hh"
-#include "ZefBMesonPlus.hh"
-#include "ZefBMesonZero.hh"
-#include "ZefBcMesonMinus.hh"
-#include "ZefBcMesonPlus.hh"
-#include "ZefBsMesonZero.hh"
-#include "ZefDMesonMinus.hh"
-#include "ZefDMesonPlus.hh"
-#include "ZefDMesonZero.hh"
-#include "ZefDalitzDecayChannel.hh"
-#include "ZefDecayTable.hh"
-#include "ZefDsMesonMinus.hh"
-#include "ZefDsMesonPlus.hh"
-#include "ZefEta.hh"
-#include "ZefEtaPrime.hh"
-#include "ZefEtac.hh"
-#include "ZefJPsi.hh"
-#include "ZefKL3DecayChannel.hh"
-#include "ZefKaonMinus.hh"
-#include "ZefKaonPlus.hh"
-#include "ZefKaonZero.hh"
-#include "ZefKaonZeroLong.hh"
-#include "ZefKaonZeroShort.hh"
+#include "ZefMesonClasses.hh"
 #include "ZefMesonConstructor.hh"
 #include "ZefOperationProbe.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
-#include "ZefPhaseSpaceDecayChannel.hh"
-#include "ZefPionMinus.hh"
-#include "ZefPionPlus.hh"
-#include "ZefPionZero.hh"
-#include "ZefUpsiron.hh"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
-#include <bit>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <map>
+#include <cstring>
 #include <new>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -67,26 +53,27 @@ enum class Kind : std::size_t
 {
   ParticleTable,
   Definition,
-  EntryNode,
-  EntryStorage,
+  TableEntries,
   DecayTable,
   DecayStorage,
   Channel,
   TemporaryArray,
+  String,
   Unaccounted,
 };
 constexpr std::size_t kKinds = 9;
 constexpr const char* kKindNames[kKinds] = {
   "particle table itself",
   "definition",
-  "table entry: map node",
-  "table entry: vector storage",
+  "table entries: indexes, list",
   "decay table",
-  "decay table storage",
+  "decay table: channel list",
   "channel",
-  "temporary array",
+  "temporary array of channels",
+  "string",
   "unaccounted",
 };
+// The "string" and "unaccounted" rows must stay empty.
 
 enum class Form
 {
@@ -94,114 +81,57 @@ enum class Form
   Array,   // operator new[]
 };
 
-struct Tally
-{
-  std::size_t count;
-  std::size_t bytes;
-};
+constexpr int kFrames = 8;
 
-struct Allocation
+// One allocation or one reported operation, in the order they happened.
+struct Event
 {
-  std::size_t size;
+  bool isAllocation;
+  ZefOperation operation;  // of a reported operation
+  std::size_t size;        // of an allocation
   Form form;
-  bool afterOperation;
-  ZefOperation operation;
+  int frameCount;
+  std::array<void*, kFrames> frames;
 };
 
 // What the replaced operator new works with: constant-initialised, so valid
 // before any constructor of the process has run.
-constinit bool counting = false;
-constinit std::size_t lastUncountedSize = 0;
-constinit bool operationSeen = false;
-constinit ZefOperation lastOperation = ZefOperation::GetParticleTable;
-constinit std::array<Tally, kKinds> tallies{};
-constinit std::array<Allocation, 16> unaccounted{};  // the first few, for the report
-constinit std::size_t unaccountedKept = 0;
-// The size of one node of the table's name index, measured before counting.
-constinit std::size_t entryNodeSize = 0;
+constinit bool recording = false;
+constinit std::size_t laterAllocations = 0;
+constinit bool countingLater = false;
+constinit std::array<Event, 1024> events{};
+constinit std::size_t eventCount = 0;
+constinit bool overflow = false;
 
-class LastOperation : public ZefOperationObserver
+Event* NextEvent()
+{
+  if (eventCount == events.size()) {
+    overflow = true;
+    return nullptr;
+  }
+  return &events[eventCount++];
+}
+
+class OperationLog : public ZefOperationObserver
 {
  public:
   void OnOperation(ZefOperation operation, std::string_view) override
   {
-    operationSeen = true;
-    lastOperation = operation;
+    if (!recording) return;
+    if (Event* event = NextEvent()) *event = {false, operation, 0, Form::Single, 0, {}};
   }
 };
 
-// Storage of a vector of pointer-sized elements grown by doubling.
-bool IsPointerVectorStorage(std::size_t size)
-{
-  return size % sizeof(void*) == 0 && std::has_single_bit(size / sizeof(void*));
-}
-
-bool IsChannel(std::size_t size)
-{
-  return size == sizeof(ZefPhaseSpaceDecayChannel) || size == sizeof(ZefKL3DecayChannel) ||
-         size == sizeof(ZefDalitzDecayChannel);
-}
-
-// The sizes told apart below must differ for the attribution to hold.
-bool SizesAreDistinct()
-{
-  return entryNodeSize != 0 && !IsPointerVectorStorage(entryNodeSize) &&
-         !IsPointerVectorStorage(sizeof(ZefDecayTable)) && entryNodeSize != sizeof(ZefDecayTable) &&
-         !IsChannel(sizeof(ZefDecayTable)) &&
-         !IsPointerVectorStorage(sizeof(ZefPhaseSpaceDecayChannel));
-}
-
-Kind Classify(std::size_t size, Form form)
-{
-  if (!operationSeen) return Kind::Unaccounted;
-  if (form == Form::Array) {
-    // The batched assembly's array of channel slots, made right after the
-    // decay table.
-    return lastOperation == ZefOperation::ConstructDecayTable ? Kind::TemporaryArray
-                                                              : Kind::Unaccounted;
-  }
-  switch (lastOperation) {
-    case ZefOperation::GetParticleTable:
-      if (size == sizeof(ZefParticleTable)) return Kind::ParticleTable;
-      break;
-    case ZefOperation::FindParticle:
-      if (size == sizeof(ZefParticleDefinition)) return Kind::Definition;
-      break;
-    case ZefOperation::ConstructDefinition:
-      // Entering the definition into the table, then its decay table.
-      if (size == entryNodeSize) return Kind::EntryNode;
-      if (size == sizeof(ZefDecayTable)) return Kind::DecayTable;
-      if (IsPointerVectorStorage(size)) return Kind::EntryStorage;
-      break;
-    case ZefOperation::ConstructDecayTable:
-    case ZefOperation::ConstructPhaseSpaceChannel:
-    case ZefOperation::ConstructKL3Channel:
-    case ZefOperation::ConstructDalitzChannel:
-      if (IsChannel(size)) return Kind::Channel;
-      break;
-    case ZefOperation::InsertChannel:
-      if (IsChannel(size)) return Kind::Channel;
-      if (IsPointerVectorStorage(size)) return Kind::DecayStorage;
-      break;
-    case ZefOperation::SetDecayTable:
-      break;
-  }
-  return Kind::Unaccounted;
-}
-
 void Record(std::size_t size, Form form)
 {
-  if (!counting) {
-    lastUncountedSize = size;
-    return;
-  }
-  const Kind kind = Classify(size, form);
-  Tally& tally = tallies[static_cast<std::size_t>(kind)];
-  ++tally.count;
-  tally.bytes += size;
-  if (kind == Kind::Unaccounted && unaccountedKept < unaccounted.size()) {
-    unaccounted[unaccountedKept++] = {size, form, operationSeen, lastOperation};
-  }
+  if (countingLater) ++laterAllocations;
+  if (!recording) return;
+  Event* event = NextEvent();
+  if (event == nullptr) return;
+  *event = {true, ZefOperation::GetParticleTable, size, form, 0, {}};
+  // backtrace() has been called once before recording, so it allocates
+  // nothing here.
+  event->frameCount = backtrace(event->frames.data(), kFrames);
 }
 
 void* Allocate(std::size_t size, Form form)
@@ -220,88 +150,145 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment, Form form)
   throw std::bad_alloc();
 }
 
-std::size_t Total(const std::array<Tally, kKinds>& counts)
+enum class Module
 {
-  std::size_t total = 0;
-  for (const Tally& tally : counts) total += tally.count;
-  return total;
+  Benchmark,
+  ParticleLayer,
+  MesonLibrary,
+  StandardLibrary,
+  Other,
+};
+
+struct Frame
+{
+  Module module;
+  const char* symbol;  // exported symbol, or null
+  const char* file;
+};
+
+Frame Resolve(void* address)
+{
+  static const char* const benchmark = [] {
+    Dl_info self{};
+    dladdr(reinterpret_cast<void*>(&Resolve), &self);
+    return self.dli_fname;
+  }();
+  Dl_info info{};
+  if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
+    return {Module::Other, nullptr, "?"};
+  }
+  const char* file = info.dli_fname;
+  Module module = Module::Other;
+  if (benchmark != nullptr && std::strcmp(file, benchmark) == 0) {
+    module = Module::Benchmark;
+  } else if (std::strstr(file, "libZefParticles.so") != nullptr) {
+    module = Module::ParticleLayer;
+  } else if (std::strstr(file, "libZefmesons.so") != nullptr) {
+    module = Module::MesonLibrary;
+  } else if (std::strstr(file, "libstdc++.so") != nullptr) {
+    module = Module::StandardLibrary;
+  }
+  return {module, info.dli_sname, file};
 }
 
-std::size_t TotalBytes(const std::array<Tally, kKinds>& counts)
+bool IsString(const Frame& frame)
 {
-  std::size_t total = 0;
-  for (const Tally& tally : counts) total += tally.bytes;
-  return total;
+  return frame.symbol != nullptr && std::strstr(frame.symbol, "basic_string") != nullptr;
+}
+
+// The event right after `index`.
+const Event* EventAfter(std::size_t index)
+{
+  return index + 1 < eventCount ? &events[index + 1] : nullptr;
+}
+
+Kind ObjectConstructedBy(ZefOperation operation)
+{
+  switch (operation) {
+    case ZefOperation::ConstructDefinition:
+      return Kind::Definition;
+    case ZefOperation::ConstructDecayTable:
+      return Kind::DecayTable;
+    case ZefOperation::ConstructPhaseSpaceChannel:
+    case ZefOperation::ConstructKL3Channel:
+    case ZefOperation::ConstructDalitzChannel:
+      return Kind::Channel;
+    default:
+      return Kind::Unaccounted;
+  }
+}
+
+// What a function of the particle-management library allocates, by its
+// exported (mangled) name; null for a function it does not name.
+const char* const kLayerSites[][2] = {
+  {"16ZefParticleTable8Instance", "particle table itself"},
+  {"16ZefParticleTable5Enter", "table entries"},
+  {"13ZefDecayTable6Insert", "channel list"},
+  {"21ZefParticleDefinitionC", "string"},  // the constructor's copies of its strings
+  {"16ZefVDecayChannelC", "string"},
+};
+
+Kind LayerSite(const char* symbol)
+{
+  constexpr Kind kinds[] = {
+    Kind::ParticleTable, Kind::TableEntries, Kind::DecayStorage, Kind::String, Kind::String};
+  for (std::size_t i = 0; i < std::size(kLayerSites); ++i) {
+    if (std::strstr(symbol, kLayerSites[i][0]) != nullptr) return kinds[i];
+  }
+  return Kind::Unaccounted;
+}
+
+Kind Attribute(std::size_t index)
+{
+  const Event& allocation = events[index];
+  for (int f = 0; f < allocation.frameCount; ++f) {
+    const Frame frame = Resolve(allocation.frames[static_cast<std::size_t>(f)]);
+    switch (frame.module) {
+      case Module::Benchmark:
+        continue;  // the replaced operator new itself
+      case Module::StandardLibrary:
+        if (IsString(frame)) return Kind::String;
+        continue;  // look at who called the standard library
+      case Module::ParticleLayer:
+        // Unnamed: a hidden helper (a container's growth, say); its caller
+        // in the layer names the site.
+        if (frame.symbol == nullptr) continue;
+        return LayerSite(frame.symbol);
+      case Module::MesonLibrary: {
+        if (allocation.form == Form::Array) return Kind::TemporaryArray;
+        const Event* next = EventAfter(index);
+        return next != nullptr && !next->isAllocation ? ObjectConstructedBy(next->operation)
+                                                      : Kind::Unaccounted;
+      }
+      case Module::Other:
+        return Kind::Unaccounted;
+    }
+  }
+  return Kind::Unaccounted;
+}
+
+void PrintFrames(const Event& allocation)
+{
+  for (int f = 0; f < allocation.frameCount; ++f) {
+    const Frame frame = Resolve(allocation.frames[static_cast<std::size_t>(f)]);
+    std::printf("      %s %s\n", frame.file, frame.symbol != nullptr ? frame.symbol : "");
+  }
 }
 
 using Accessor = ZefParticleDefinition* (*)();
 
 struct Meson
 {
-  const char* particleName;
   Accessor definition;
-  Accessor shortName;
-  Accessor longName;
+  Accessor named;
+  Accessor namedDefinition;
 };
 
-#define ZEF_MESON(name, particleName) \
-  Meson { particleName, &Zef##name::Definition, &Zef##name::name, &Zef##name::name##Definition }
-
-const Meson kMesons[] = {
-  ZEF_MESON(PionPlus, "pi+"),
-  ZEF_MESON(PionMinus, "pi-"),
-  ZEF_MESON(PionZero, "pi0"),
-  ZEF_MESON(Eta, "eta"),
-  ZEF_MESON(EtaPrime, "eta_prime"),
-  ZEF_MESON(KaonPlus, "kaon+"),
-  ZEF_MESON(KaonMinus, "kaon-"),
-  ZEF_MESON(KaonZero, "kaon0"),
-  ZEF_MESON(AntiKaonZero, "anti_kaon0"),
-  ZEF_MESON(KaonZeroLong, "kaon0L"),
-  ZEF_MESON(KaonZeroShort, "kaon0S"),
-  ZEF_MESON(DMesonPlus, "D+"),
-  ZEF_MESON(DMesonMinus, "D-"),
-  ZEF_MESON(DMesonZero, "D0"),
-  ZEF_MESON(AntiDMesonZero, "anti_D0"),
-  ZEF_MESON(DsMesonPlus, "Ds+"),
-  ZEF_MESON(DsMesonMinus, "Ds-"),
-  ZEF_MESON(Etac, "etac"),
-  ZEF_MESON(JPsi, "J/psi"),
-  ZEF_MESON(BMesonPlus, "B+"),
-  ZEF_MESON(BMesonMinus, "B-"),
-  ZEF_MESON(BMesonZero, "B0"),
-  ZEF_MESON(AntiBMesonZero, "anti_B0"),
-  ZEF_MESON(BsMesonZero, "Bs0"),
-  ZEF_MESON(AntiBsMesonZero, "anti_Bs0"),
-  ZEF_MESON(BcMesonPlus, "Bc+"),
-  ZEF_MESON(BcMesonMinus, "Bc-"),
-  ZEF_MESON(Upsiron, "Upsiron"),
-};
+#define ZEF_MESON(Class, Name) Meson{&Class::Definition, &Class::Name, &Class::Name##Definition},
+constexpr Meson kMesons[] = {ZEF_MESON_CLASSES(ZEF_MESON)};
 #undef ZEF_MESON
 constexpr std::size_t kMesonCount = std::size(kMesons);
-
-void PrintTallies(const std::array<Tally, kKinds>& counts)
-{
-  std::printf("| %-28s | %11s | %7s |\n", "kind of object", "allocations", "bytes");
-  std::printf("|------------------------------|-------------|---------|\n");
-  for (std::size_t kind = 0; kind < kKinds; ++kind) {
-    std::printf(
-      "| %-28s | %11zu | %7zu |\n", kKindNames[kind], counts[kind].count, counts[kind].bytes);
-  }
-  std::printf("| %-28s | %11zu | %7zu |\n", "all", Total(counts), TotalBytes(counts));
-}
-
-void PrintUnaccounted()
-{
-  for (std::size_t i = 0; i < unaccountedKept; ++i) {
-    const Allocation& allocation = unaccounted[i];
-    std::printf("  unaccounted: %zu bytes by operator new%s, after %s\n",
-                allocation.size,
-                allocation.form == Form::Array ? "[]" : "",
-                allocation.afterOperation ? ZefOperationName(allocation.operation)
-                                          : "no operation of the particle-management layer");
-  }
-}
+static_assert(kMesonCount == ZEF_MESON_CLASS_COUNT);
 }  // namespace
 
 void* operator new(std::size_t size) { return Allocate(size, Form::Single); }
@@ -365,80 +352,129 @@ void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) no
   std::free(memory);
 }
 
+// The wall time of a first ConstructParticle() without the recording, in a
+// child process forked before anything is made; negative if it failed.
+double UnrecordedFirstCallMicroseconds()
+{
+  int channel[2];
+  if (pipe(channel) != 0) return -1;
+  const pid_t child = fork();
+  if (child == -1) return -1;
+  if (child == 0) {
+    close(channel[0]);
+    const auto start = std::chrono::steady_clock::now();
+    ZefMesonConstructor::ConstructParticle();
+    const auto stop = std::chrono::steady_clock::now();
+    const double microseconds = std::chrono::duration<double, std::micro>(stop - start).count();
+    const bool written = write(channel[1], &microseconds, sizeof microseconds) ==
+                         static_cast<ssize_t>(sizeof microseconds);
+    _exit(written ? 0 : 1);
+  }
+  close(channel[1]);
+  double microseconds = -1;
+  if (read(channel[0], &microseconds, sizeof microseconds) !=
+      static_cast<ssize_t>(sizeof microseconds)) {
+    microseconds = -1;
+  }
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return microseconds;
+}
+
 int main()
 {
-  // One node of a map of the table's index type, to recognise its entries.
+  const double microseconds = UnrecordedFirstCallMicroseconds();
+
+  // The first backtrace() loads the unwinder, which allocates.
   {
-    std::map<ZefString, ZefParticleDefinition*, std::less<>> index;
-    lastUncountedSize = 0;
-    index.try_emplace(ZefString("x"), nullptr);
-    entryNodeSize = lastUncountedSize;
-  }
-  if (!SizesAreDistinct()) {
-    std::printf("the sizes of the kinds of object are not distinct; cannot attribute\n");
-    return 1;
+    std::array<void*, kFrames> warmUp{};
+    backtrace(warmUp.data(), kFrames);
   }
 
-  LastOperation observer;
-  ZefOperationProbe::SetObserver(&observer);
+  OperationLog log;
+  ZefOperationProbe::SetObserver(&log);
 
-  counting = true;
-  const auto start = std::chrono::steady_clock::now();
+  recording = true;
   ZefMesonConstructor::ConstructParticle();
-  const auto stop = std::chrono::steady_clock::now();
-  counting = false;
-  const std::array<Tally, kKinds> first = tallies;
-  const std::size_t firstUnaccounted = unaccountedKept;
+  recording = false;
 
   // Everything the later calls use is made before counting again.
   const ZefParticleTable* const table = ZefParticleTable::GetParticleTable();
-  std::array<ZefString, kMesonCount> names;
-  std::array<int, kMesonCount> pdgCodes{};
-  for (std::size_t i = 0; i < kMesonCount; ++i) {
-    names[i] = kMesons[i].particleName;
-    const ZefParticleDefinition* const definition = table->FindParticle(names[i]);
-    pdgCodes[i] = definition != nullptr ? definition->GetPDGEncoding() : 0;
+  std::vector<ZefString> names;
+  std::vector<int> pdgCodes;
+  for (const Meson& meson : kMesons) {
+    names.push_back(meson.definition()->GetParticleName());
+    pdgCodes.push_back(meson.definition()->GetPDGEncoding());
   }
 
-  tallies = {};
-  counting = true;
+  countingLater = true;
   ZefMesonConstructor::ConstructParticle();
   for (const Meson& meson : kMesons) {
     meson.definition();
-    meson.shortName();
-    meson.longName();
+    meson.named();
+    meson.namedDefinition();
   }
   ZefParticleTable::GetParticleTable();
   for (const ZefString& name : names) table->FindParticle(name);
   for (int pdgCode : pdgCodes) table->FindParticle(pdgCode);
-  counting = false;
-  const std::size_t later = Total(tallies);
+  countingLater = false;
   ZefOperationProbe::SetObserver(nullptr);
 
-  const double microseconds = std::chrono::duration<double, std::micro>(stop - start).count();
+  std::array<std::size_t, kKinds> counts{};
+  std::array<std::size_t, kKinds> bytes{};
+  std::size_t total = 0;
+  std::size_t totalBytes = 0;
+  std::vector<std::size_t> strays;
+  for (std::size_t i = 0; i < eventCount; ++i) {
+    if (!events[i].isAllocation) continue;
+    const Kind kind = Attribute(i);
+    const auto k = static_cast<std::size_t>(kind);
+    ++counts[k];
+    bytes[k] += events[i].size;
+    ++total;
+    totalBytes += events[i].size;
+    if (kind == Kind::String || kind == Kind::Unaccounted) strays.push_back(i);
+  }
+
   std::printf(
-    "First ZefMesonConstructor::ConstructParticle() of the process: %.1f us wall time\n\n",
+    "First ZefMesonConstructor::ConstructParticle() of the process: %.1f us wall time "
+    "(measured without the recording)\n\n",
     microseconds);
-  PrintTallies(first);
-  unaccountedKept = firstUnaccounted;
-  PrintUnaccounted();
+  std::printf("| %-30s | %11s | %7s |\n", "allocated for", "allocations", "bytes");
+  std::printf("|--------------------------------|-------------|---------|\n");
+  for (std::size_t k = 0; k < kKinds; ++k) {
+    std::printf("| %-30s | %11zu | %7zu |\n", kKindNames[k], counts[k], bytes[k]);
+  }
+  std::printf("| %-30s | %11zu | %7zu |\n", "all", total, totalBytes);
+  for (std::size_t n = 0; n < strays.size() && n < 8; ++n) {
+    const Event& allocation = events[strays[n]];
+    std::printf("  %s: %zu bytes by operator new%s, called from\n",
+                kKindNames[static_cast<std::size_t>(Attribute(strays[n]))],
+                allocation.size,
+                allocation.form == Form::Array ? "[]" : "");
+    PrintFrames(allocation);
+  }
+  if (overflow) std::printf("  more events than recorded; the count is incomplete\n");
   std::printf(
     "\nThen a second ConstructParticle(), %zu accessor calls, GetParticleTable() and %zu lookups "
     "(by name and by PDG code): %zu allocations\n",
     3 * kMesonCount,
     2 * kMesonCount,
-    later);
+    laterAllocations);
 
-  const std::size_t total = Total(first);
-  const std::size_t strays = first[static_cast<std::size_t>(Kind::Unaccounted)].count;
-  const bool met = total <= kAllocationLimit && strays == 0 && later == 0;
+  const std::size_t strings = counts[static_cast<std::size_t>(Kind::String)];
+  const std::size_t unaccounted = counts[static_cast<std::size_t>(Kind::Unaccounted)];
+  const bool met = !overflow && total <= kAllocationLimit && strings == 0 && unaccounted == 0 &&
+                   laterAllocations == 0;
   std::printf(
-    "\nGoals: at most %zu allocations in the first call (%zu), none of them unaccounted "
-    "(%zu), none after it (%zu): %s\n",
+    "\nGoals: at most %zu allocations in the first call (%zu), no string (%zu), nothing "
+    "unaccounted (%zu), nothing after it (%zu): %s\n",
     kAllocationLimit,
     total,
-    strays,
-    later,
+    strings,
+    unaccounted,
+    laterAllocations,
     met ? "met" : "NOT MET");
   return met ? 0 : 1;
 }

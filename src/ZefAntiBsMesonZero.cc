@@ -7,10 +7,14 @@
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "anti_Bs0",
   .mass = 5.3663 * GeV,
   .width = 4.47e-10 * MeV,
@@ -26,6 +30,8 @@ const ZefMesonRow kRow{
   .lifetime = 0.001472 * ns,
   .subType = "Bs",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefAntiBsMesonZero::theInstance = nullptr;
@@ -34,7 +40,10 @@ ZefParticleDefinition* ZefAntiBsMesonZero::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefAntiBsMesonZero::AntiBsMesonZero() { return Definition(); }

@@ -8,10 +8,14 @@ using CLHEP::eplus;
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "B+",
   .mass = 5.27917 * GeV,
   .width = 4.011e-10 * MeV,
@@ -27,6 +31,8 @@ const ZefMesonRow kRow{
   .lifetime = 0.001641 * ns,
   .subType = "B",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefBMesonPlus::theInstance = nullptr;
@@ -35,7 +41,10 @@ ZefParticleDefinition* ZefBMesonPlus::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefBMesonPlus::BMesonPlus() { return Definition(); }

@@ -8,10 +8,14 @@ using CLHEP::eplus;
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "Bc+",
   .mass = 6.277 * GeV,
   .width = 1.45e-09 * MeV,
@@ -27,6 +31,8 @@ const ZefMesonRow kRow{
   .lifetime = 0.000453 * ns,
   .subType = "Bc",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefBcMesonPlus::theInstance = nullptr;
@@ -35,7 +41,10 @@ ZefParticleDefinition* ZefBcMesonPlus::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefBcMesonPlus::BcMesonPlus() { return Definition(); }

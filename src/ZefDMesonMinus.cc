@@ -8,10 +8,14 @@ using CLHEP::eplus;
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "D-",
   .mass = 1.86957 * GeV,
   .width = 6.33e-10 * MeV,
@@ -27,6 +31,8 @@ const ZefMesonRow kRow{
   .lifetime = 0.00104 * ns,
   .subType = "D",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefDMesonMinus::theInstance = nullptr;
@@ -35,7 +41,10 @@ ZefParticleDefinition* ZefDMesonMinus::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefDMesonMinus::DMesonMinus() { return Definition(); }

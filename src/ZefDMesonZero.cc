@@ -7,10 +7,14 @@
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "D0",
   .mass = 1.8648 * GeV,
   .width = 1.605e-09 * MeV,
@@ -26,6 +30,8 @@ const ZefMesonRow kRow{
   .lifetime = 0.0004101 * ns,
   .subType = "D",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefDMesonZero::theInstance = nullptr;
@@ -34,7 +40,10 @@ ZefParticleDefinition* ZefDMesonZero::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefDMesonZero::DMesonZero() { return Definition(); }

@@ -8,10 +8,14 @@ using CLHEP::eplus;
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "Ds+",
   .mass = 1.96845 * GeV,
   .width = 1.317e-09 * MeV,
@@ -27,6 +31,8 @@ const ZefMesonRow kRow{
   .lifetime = 0.0005 * ns,
   .subType = "Ds",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefDsMesonPlus::theInstance = nullptr;
@@ -35,7 +41,10 @@ ZefParticleDefinition* ZefDsMesonPlus::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefDsMesonPlus::DsMesonPlus() { return Definition(); }

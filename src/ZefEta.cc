@@ -6,10 +6,17 @@
 
 using CLHEP::GeV;
 using CLHEP::keV;
+using zef::detail::Assembly;
+using zef::detail::Channel;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::PhaseSpace;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "eta",
   .mass = 0.547853 * GeV,
   .width = 1.3 * keV,
@@ -26,14 +33,14 @@ const ZefMesonRow kRow{
   .subType = "eta",
 };
 
-constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.3942, 2, "gamma", "gamma"),
-  ZefPhaseSpace(0.3256, 3, "pi0", "pi0", "pi0"),
-  ZefPhaseSpace(0.226, 3, "pi0", "pi+", "pi-"),
-  ZefPhaseSpace(0.0468, 3, "gamma", "pi+", "pi-"),
+constexpr Channel kChannels[] = {
+  PhaseSpace(0.3942, 2, "gamma", "gamma"),
+  PhaseSpace(0.3256, 3, "pi0", "pi0", "pi0"),
+  PhaseSpace(0.226, 3, "pi0", "pi+", "pi-"),
+  PhaseSpace(0.0468, 3, "gamma", "pi+", "pi-"),
 };
 
-constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefEta::theInstance = nullptr;
@@ -42,7 +49,10 @@ ZefParticleDefinition* ZefEta::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefEta::Eta() { return Definition(); }

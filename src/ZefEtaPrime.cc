@@ -6,10 +6,17 @@
 
 using CLHEP::GeV;
 using CLHEP::MeV;
+using zef::detail::Assembly;
+using zef::detail::Channel;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::PhaseSpace;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "eta_prime",
   .mass = 0.95778 * GeV,
   .width = 0.199 * MeV,
@@ -26,13 +33,13 @@ const ZefMesonRow kRow{
   .subType = "eta_prime",
 };
 
-constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.437, 3, "eta", "pi+", "pi-"),
-  ZefPhaseSpace(0.208, 3, "eta", "pi0", "pi0"),
-  ZefPhaseSpace(0.302, 2, "rho0", "gamma"),
+constexpr Channel kChannels[] = {
+  PhaseSpace(0.437, 3, "eta", "pi+", "pi-"),
+  PhaseSpace(0.208, 3, "eta", "pi0", "pi0"),
+  PhaseSpace(0.302, 2, "rho0", "gamma"),
 };
 
-constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefEtaPrime::theInstance = nullptr;
@@ -41,7 +48,10 @@ ZefParticleDefinition* ZefEtaPrime::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefEtaPrime::EtaPrime() { return Definition(); }

@@ -6,10 +6,14 @@
 
 using CLHEP::GeV;
 using CLHEP::MeV;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "etac",
   .mass = 2.9803 * GeV,
   .width = 28.6 * MeV,
@@ -25,6 +29,8 @@ const ZefMesonRow kRow{
   .lifetime = 0,
   .subType = "etac",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefEtac::theInstance = nullptr;
@@ -33,7 +39,10 @@ ZefParticleDefinition* ZefEtac::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefEtac::Etac() { return Definition(); }

@@ -9,11 +9,13 @@
 
 #include <memory>
 
+namespace zef::detail
+{
 namespace
 {
 // Every meson passes the same particle type, lepton and baryon numbers,
 // stable and short-lived flags and magnetic moment.
-ZefParticleDefinition* ConstructDefinition(const ZefString& name, const ZefMesonRow& row)
+ZefParticleDefinition* ConstructDefinition(const ZefString& name, const MesonRow& row)
 {
   const ZefString particleType("meson");
   const ZefString subType = row.subType.MakeString();
@@ -42,47 +44,47 @@ ZefParticleDefinition* ConstructDefinition(const ZefString& name, const ZefMeson
 
 // Makes one channel. Its strings are made in argument order, parent first,
 // and released once the channel is constructed.
-std::unique_ptr<ZefVDecayChannel> MakeChannel(const ZefMesonRow& row, const ZefChannelRow& entry)
+std::unique_ptr<ZefVDecayChannel> MakeChannel(const MesonRow& row, const Channel& entry)
 {
   const ZefString parent = row.name.MakeString();
   const ZefString first = entry.daughters[0].MakeString();
   const ZefString second = entry.daughters[1].MakeString();
   switch (entry.kind) {
-    case ZefDecayChannelKind::PhaseSpace: {
+    case ChannelKind::PhaseSpace: {
       const ZefString third = entry.daughters[2].MakeString();
       const ZefString fourth = entry.daughters[3].MakeString();
       return std::make_unique<ZefPhaseSpaceDecayChannel>(
         parent, entry.branchingRatio, entry.numberOfDaughters, first, second, third, fourth);
     }
-    case ZefDecayChannelKind::KL3: {
+    case ChannelKind::KL3: {
       const ZefString third = entry.daughters[2].MakeString();
       return std::make_unique<ZefKL3DecayChannel>(
         parent, entry.branchingRatio, first, second, third);
     }
-    case ZefDecayChannelKind::Dalitz:
+    case ChannelKind::Dalitz:
       return std::make_unique<ZefDalitzDecayChannel>(parent, entry.branchingRatio, first, second);
   }
   return nullptr;
 }
 
-// Builds the decay table of `channels` and attaches it to `definition`.
-// On an exception, everything made here and not yet handed over is released.
-void AttachDecayTable(ZefParticleDefinition& definition, const ZefMesonRow& row,
-                      std::span<const ZefChannelRow> channels, ZefDecayAssembly assembly)
+// Builds the recipe's decay table and attaches it to `definition`. On an
+// exception, everything made here and not yet handed over is released.
+void AttachDecayTable(ZefParticleDefinition& definition, const Recipe& recipe)
 {
   auto table = std::make_unique<ZefDecayTable>();
-  if (assembly == ZefDecayAssembly::Direct) {
-    for (const ZefChannelRow& entry : channels) {
-      std::unique_ptr<ZefVDecayChannel> channel = MakeChannel(row, entry);
+  if (recipe.assembly == Assembly::Direct) {
+    for (const Channel& entry : recipe.channels) {
+      std::unique_ptr<ZefVDecayChannel> channel = MakeChannel(recipe.row, entry);
       table->Insert(channel.get());
       channel.release();  // the table owns it now
     }
   } else {
     // One slot per channel; the slots not yet inserted own their channel.
+    const std::size_t count = recipe.channels.size();
     const std::unique_ptr<std::unique_ptr<ZefVDecayChannel>[]> slots(
-      new std::unique_ptr<ZefVDecayChannel>[channels.size()]);
-    for (std::size_t k = 0; k < channels.size(); ++k) slots[k] = MakeChannel(row, channels[k]);
-    for (std::size_t k = 0; k < channels.size(); ++k) {
+      new std::unique_ptr<ZefVDecayChannel>[count]);
+    for (std::size_t k = 0; k < count; ++k) slots[k] = MakeChannel(recipe.row, recipe.channels[k]);
+    for (std::size_t k = 0; k < count; ++k) {
       table->Insert(slots[k].get());
       slots[k].release();
     }
@@ -90,37 +92,29 @@ void AttachDecayTable(ZefParticleDefinition& definition, const ZefMesonRow& row,
   definition.SetDecayTable(table.get());
   table.release();  // the definition owns it now
 }
-
-ZefParticleDefinition* FindByName(const ZefString& name)
-{
-  return ZefParticleTable::GetParticleTable()->FindParticle(name);
-}
 }  // namespace
 
-ZefParticleDefinition* ZefFindOrCreate(ZefParticleDefinition*& instance, const ZefMesonRow& row)
+ZefParticleDefinition* FindOrCreate(Recipe& recipe)
 {
-  const ZefString name = row.name.MakeString();
-  ZefParticleDefinition* definition = FindByName(name);
-  if (definition == nullptr) definition = ConstructDefinition(name, row);
-  instance = definition;
-  return definition;
-}
-
-ZefParticleDefinition* ZefFindOrCreate(ZefParticleDefinition*& instance, const ZefMesonRow& row,
-                                       std::span<const ZefChannelRow> channels,
-                                       ZefDecayAssembly assembly,
-                                       ZefParticleDefinition*& madeWithoutTable)
-{
-  const ZefString name = row.name.MakeString();
-  ZefParticleDefinition* definition = FindByName(name);
-  if (definition == nullptr || definition == madeWithoutTable) {
-    if (definition == nullptr) definition = ConstructDefinition(name, row);
+  const ZefString name = recipe.row.name.MakeString();
+  ZefParticleDefinition* definition = ZefParticleTable::GetParticleTable()->FindParticle(name);
+  if (definition == nullptr) {
+    definition = ConstructDefinition(name, recipe.row);
+  } else if (definition != recipe.unfinished) {
+    return definition;  // someone else's: adopted unchanged
+  } else if (definition->GetDecayTable() != nullptr) {
+    // Ours, half-made by a failed call, and given a decay table elsewhere
+    // since: adopted as found, and forgotten.
+    recipe.unfinished = nullptr;
+    return definition;
+  }
+  if (!recipe.channels.empty()) {
     // Remembered until the table is attached, so that a retry after a
     // failure finishes this definition instead of adopting it without decays.
-    madeWithoutTable = definition;
-    AttachDecayTable(*definition, row, channels, assembly);
-    madeWithoutTable = nullptr;
+    recipe.unfinished = definition;
+    AttachDecayTable(*definition, recipe);
+    recipe.unfinished = nullptr;
   }
-  instance = definition;
   return definition;
 }
+}  // namespace zef::detail

@@ -1,11 +1,11 @@
 #ifndef ZefFindOrCreate_hh
 #define ZefFindOrCreate_hh
 
-// Internal to libZefmesons: the data forms of a meson class and the one
-// find-or-create procedure that every meson class hands its data to.
+// Internal to libZefmesons, neither installed nor exported: the data forms
+// of a meson class and the one find-or-create procedure that every meson
+// class hands its recipe to.
 
 #include "ZefString.hh"
-#include "ZefVDecayChannel.hh"
 
 #include <array>
 #include <cstddef>
@@ -13,31 +13,30 @@
 
 class ZefParticleDefinition;
 
-// A particle name written as a literal. It must fit the standard string's
-// inline buffer, so that making it a ZefString never allocates; a longer
-// literal does not compile.
-class ZefShortName
+namespace zef::detail
+{
+// A particle name written as a character literal; each use makes a fresh
+// ZefString from the literal.
+class Name
 {
  public:
   template <std::size_t N>
-  consteval ZefShortName(const char (&text)[N]) : fText(text), fLength(N - 1)
-  {
-    static_assert(N - 1 <= ZefString().capacity(), "name does not fit the string's inline buffer");
-  }
+  consteval Name(const char (&text)[N]) : fText(text), fEmpty(N == 1)
+  {}
 
-  ZefString MakeString() const { return ZefString(fText, fLength); }
-  constexpr bool empty() const { return fLength == 0; }
+  ZefString MakeString() const { return ZefString(fText); }
+  constexpr bool empty() const { return fEmpty; }
 
  private:
   const char* fText;
-  std::size_t fLength;
+  bool fEmpty;
 };
 
 // One row of a meson property table, in the table's column order. Each value
 // is written as the number times its unit; the product is the value passed.
-struct ZefMesonRow
+struct MesonRow
 {
-  ZefShortName name;
+  Name name;
   double mass;
   double width;
   double charge;
@@ -50,46 +49,50 @@ struct ZefMesonRow
   int pdgEncoding;
   int antiPdgEncoding;
   double lifetime;
-  ZefShortName subType;
+  Name subType;
+};
+
+enum class ChannelKind
+{
+  PhaseSpace,
+  KL3,
+  Dalitz,
 };
 
 // One entry of a decay-table list: the channel kind, its branching ratio and
 // the daughter names in constructor-argument order.
-struct ZefChannelRow
+struct Channel
 {
-  ZefDecayChannelKind kind;
+  ChannelKind kind;
   double branchingRatio;
   int numberOfDaughters;
-  std::array<ZefShortName, 4> daughters;
+  std::array<Name, 4> daughters;
 };
 
 // Phase space into `count` daughters; the slots beyond the count stay "".
 // A count that does not match the names given does not compile.
-consteval ZefChannelRow ZefPhaseSpace(double branchingRatio, int count, ZefShortName daughter1,
-                                      ZefShortName daughter2 = "", ZefShortName daughter3 = "",
-                                      ZefShortName daughter4 = "")
+consteval Channel PhaseSpace(double branchingRatio, int count, Name daughter1, Name daughter2 = "",
+                             Name daughter3 = "", Name daughter4 = "")
 {
-  const std::array<ZefShortName, 4> daughters{daughter1, daughter2, daughter3, daughter4};
+  const std::array<Name, 4> daughters{daughter1, daughter2, daughter3, daughter4};
   int named = 0;
   while (named < 4 && !daughters[static_cast<std::size_t>(named)].empty()) ++named;
   if (named != count) throw "phase-space daughter count does not match the names given";
-  return {ZefDecayChannelKind::PhaseSpace, branchingRatio, count, daughters};
+  return {ChannelKind::PhaseSpace, branchingRatio, count, daughters};
 }
 
-consteval ZefChannelRow ZefKL3(double branchingRatio, ZefShortName pion, ZefShortName lepton,
-                               ZefShortName neutrino)
+consteval Channel KL3(double branchingRatio, Name pion, Name lepton, Name neutrino)
 {
-  return {ZefDecayChannelKind::KL3, branchingRatio, 3, {pion, lepton, neutrino, ""}};
+  return {ChannelKind::KL3, branchingRatio, 3, {pion, lepton, neutrino, ""}};
 }
 
-consteval ZefChannelRow ZefDalitz(double branchingRatio, ZefShortName lepton,
-                                  ZefShortName antiLepton)
+consteval Channel Dalitz(double branchingRatio, Name lepton, Name antiLepton)
 {
-  return {ZefDecayChannelKind::Dalitz, branchingRatio, 2, {lepton, antiLepton, "", ""}};
+  return {ChannelKind::Dalitz, branchingRatio, 2, {lepton, antiLepton, "", ""}};
 }
 
 // How a decay table is assembled; both give the same table.
-enum class ZefDecayAssembly
+enum class Assembly
 {
   // Each channel is inserted right after it is made.
   Direct,
@@ -97,23 +100,44 @@ enum class ZefDecayAssembly
   Batched,
 };
 
-// Looks `row.name` up in the particle table and adopts what it finds,
-// unchanged; otherwise constructs the definition from `row` (no decay table).
-// Stores the result in `instance` as its last change and returns it.
-// Nothing is caught: an exception passes to the caller as it was thrown, and
-// `instance` is then left as it was.
-ZefParticleDefinition* ZefFindOrCreate(ZefParticleDefinition*& instance, const ZefMesonRow& row);
+// What one meson class hands to FindOrCreate: its row, its decay-table list
+// (none: the meson has no decay table) and how that table is assembled.
+// `unfinished` is the class's memory of a definition its own earlier call
+// constructed but could not give its decay table.
+struct Recipe
+{
+  constexpr explicit Recipe(const MesonRow& mesonRow) : row(mesonRow) {}
+  constexpr Recipe(const MesonRow& mesonRow, std::span<const Channel> channelList,
+                   Assembly howAssembled)
+    : row(mesonRow), channels(channelList), assembly(howAssembled)
+  {}
 
-// As above, and a definition made here gets the decay table of `channels`.
+  const MesonRow& row;
+  std::span<const Channel> channels;
+  Assembly assembly = Assembly::Direct;
+  ZefParticleDefinition* unfinished = nullptr;
+};
+
+// Looks the recipe's name up in the particle table and returns what it
+// finds, unchanged; otherwise constructs the definition from the row and,
+// with a decay-table list, builds and attaches its table. The caller stores
+// the result; it is never null.
 //
-// `madeWithoutTable` is the class's memory of a definition that its own
-// earlier call constructed but could not finish: the definition is then in
-// the particle table without its decay table. When the lookup returns that
-// very definition, its decay table is built and attached now. A definition
-// that this library did not make is always adopted unchanged.
-ZefParticleDefinition* ZefFindOrCreate(ZefParticleDefinition*& instance, const ZefMesonRow& row,
-                                       std::span<const ZefChannelRow> channels,
-                                       ZefDecayAssembly assembly,
-                                       ZefParticleDefinition*& madeWithoutTable);
+// A definition found that is `recipe.unfinished` and still has no decay
+// table gets it now; one that has meanwhile got a decay table from elsewhere
+// is adopted as found. Nothing is caught: an exception passes to the caller
+// as it was thrown.
+ZefParticleDefinition* FindOrCreate(Recipe& recipe);
+
+// Runs an accessor's first call out of line. The accessor's stored-pointer
+// path then needs no stack frame: it stays one load, one test and a return,
+// while the first call, which keeps the pointer's address across
+// FindOrCreate, gets the frame it needs.
+template <typename FirstCall>
+[[gnu::noinline, gnu::cold]] ZefParticleDefinition* OutOfLine(FirstCall firstCall)
+{
+  return firstCall();
+}
+}  // namespace zef::detail
 
 #endif

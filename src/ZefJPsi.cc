@@ -6,10 +6,14 @@
 
 using CLHEP::GeV;
 using CLHEP::MeV;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "J/psi",
   .mass = 3.096916 * GeV,
   .width = 0.0929 * MeV,
@@ -25,6 +29,8 @@ const ZefMesonRow kRow{
   .lifetime = 0,
   .subType = "J/psi",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefJPsi::theInstance = nullptr;
@@ -33,7 +39,10 @@ ZefParticleDefinition* ZefJPsi::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefJPsi::JPsi() { return Definition(); }

@@ -8,10 +8,18 @@ using CLHEP::eplus;
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::Assembly;
+using zef::detail::Channel;
+using zef::detail::FindOrCreate;
+using zef::detail::KL3;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::PhaseSpace;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "kaon+",
   .mass = 0.493677 * GeV,
   .width = 5.317e-14 * MeV,
@@ -28,16 +36,16 @@ const ZefMesonRow kRow{
   .subType = "kaon",
 };
 
-constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.6355, 2, "mu+", "nu_mu"),
-  ZefPhaseSpace(0.2066, 2, "pi+", "pi0"),
-  ZefPhaseSpace(0.0559, 3, "pi+", "pi+", "pi-"),
-  ZefPhaseSpace(0.01761, 3, "pi+", "pi0", "pi0"),
-  ZefKL3(0.0507, "pi0", "e+", "nu_e"),
-  ZefKL3(0.0335, "pi0", "mu+", "nu_mu"),
+constexpr Channel kChannels[] = {
+  PhaseSpace(0.6355, 2, "mu+", "nu_mu"),
+  PhaseSpace(0.2066, 2, "pi+", "pi0"),
+  PhaseSpace(0.0559, 3, "pi+", "pi+", "pi-"),
+  PhaseSpace(0.01761, 3, "pi+", "pi0", "pi0"),
+  KL3(0.0507, "pi0", "e+", "nu_e"),
+  KL3(0.0335, "pi0", "mu+", "nu_mu"),
 };
 
-constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefKaonPlus::theInstance = nullptr;
@@ -46,7 +54,10 @@ ZefParticleDefinition* ZefKaonPlus::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefKaonPlus::KaonPlus() { return Definition(); }

@@ -5,10 +5,17 @@
 #include <CLHEP/Units/SystemOfUnits.h>
 
 using CLHEP::GeV;
+using zef::detail::Assembly;
+using zef::detail::Channel;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::PhaseSpace;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "kaon0",
   .mass = 0.497614 * GeV,
   .width = 0,
@@ -25,12 +32,12 @@ const ZefMesonRow kRow{
   .subType = "kaon",
 };
 
-constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.5, 1, "kaon0L"),
-  ZefPhaseSpace(0.5, 1, "kaon0S"),
+constexpr Channel kChannels[] = {
+  PhaseSpace(0.5, 1, "kaon0L"),
+  PhaseSpace(0.5, 1, "kaon0S"),
 };
 
-constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefKaonZero::theInstance = nullptr;
@@ -39,7 +46,10 @@ ZefParticleDefinition* ZefKaonZero::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefKaonZero::KaonZero() { return Definition(); }

@@ -7,10 +7,18 @@
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::Assembly;
+using zef::detail::Channel;
+using zef::detail::FindOrCreate;
+using zef::detail::KL3;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::PhaseSpace;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "kaon0L",
   .mass = 0.497614 * GeV,
   .width = 1.287e-14 * MeV,
@@ -27,16 +35,16 @@ const ZefMesonRow kRow{
   .subType = "kaon",
 };
 
-constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.1952, 3, "pi0", "pi0", "pi0"),
-  ZefPhaseSpace(0.1254, 3, "pi0", "pi+", "pi-"),
-  ZefKL3(0.2027, "pi-", "e+", "nu_e"),
-  ZefKL3(0.2027, "pi+", "e-", "anti_nu_e"),
-  ZefKL3(0.1352, "pi-", "mu+", "nu_mu"),
-  ZefKL3(0.1352, "pi+", "mu-", "anti_nu_mu"),
+constexpr Channel kChannels[] = {
+  PhaseSpace(0.1952, 3, "pi0", "pi0", "pi0"),
+  PhaseSpace(0.1254, 3, "pi0", "pi+", "pi-"),
+  KL3(0.2027, "pi-", "e+", "nu_e"),
+  KL3(0.2027, "pi+", "e-", "anti_nu_e"),
+  KL3(0.1352, "pi-", "mu+", "nu_mu"),
+  KL3(0.1352, "pi+", "mu-", "anti_nu_mu"),
 };
 
-constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefKaonZeroLong::theInstance = nullptr;
@@ -45,7 +53,10 @@ ZefParticleDefinition* ZefKaonZeroLong::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefKaonZeroLong::KaonZeroLong() { return Definition(); }

@@ -7,10 +7,17 @@
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::Assembly;
+using zef::detail::Channel;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::PhaseSpace;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "kaon0S",
   .mass = 0.497614 * GeV,
   .width = 7.352e-12 * MeV,
@@ -27,12 +34,12 @@ const ZefMesonRow kRow{
   .subType = "kaon",
 };
 
-constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.692, 2, "pi+", "pi-"),
-  ZefPhaseSpace(0.3069, 2, "pi0", "pi0"),
+constexpr Channel kChannels[] = {
+  PhaseSpace(0.692, 2, "pi+", "pi-"),
+  PhaseSpace(0.3069, 2, "pi0", "pi0"),
 };
 
-constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefKaonZeroShort::theInstance = nullptr;
@@ -41,7 +48,10 @@ ZefParticleDefinition* ZefKaonZeroShort::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Batched, madeWithoutTable);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefKaonZeroShort::KaonZeroShort() { return Definition(); }

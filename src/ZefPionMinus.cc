@@ -8,10 +8,17 @@ using CLHEP::eplus;
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::Assembly;
+using zef::detail::Channel;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::PhaseSpace;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "pi-",
   .mass = 0.1395701 * GeV,
   .width = 2.5284e-14 * MeV,
@@ -28,11 +35,11 @@ const ZefMesonRow kRow{
   .subType = "pi",
 };
 
-constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(1, 2, "mu-", "anti_nu_mu"),
+constexpr Channel kChannels[] = {
+  PhaseSpace(1, 2, "mu-", "anti_nu_mu"),
 };
 
-constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+constinit Recipe recipe{kRow, kChannels, Assembly::Direct};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefPionMinus::theInstance = nullptr;
@@ -41,7 +48,10 @@ ZefParticleDefinition* ZefPionMinus::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Direct, madeWithoutTable);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefPionMinus::PionMinus() { return Definition(); }

@@ -7,10 +7,18 @@
 using CLHEP::GeV;
 using CLHEP::MeV;
 using CLHEP::ns;
+using zef::detail::Assembly;
+using zef::detail::Channel;
+using zef::detail::Dalitz;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::PhaseSpace;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "pi0",
   .mass = 0.1349766 * GeV,
   .width = 7.8e-06 * MeV,
@@ -27,12 +35,12 @@ const ZefMesonRow kRow{
   .subType = "pi",
 };
 
-constexpr ZefChannelRow kChannels[] = {
-  ZefPhaseSpace(0.988, 2, "gamma", "gamma"),
-  ZefDalitz(0.012, "e-", "e+"),
+constexpr Channel kChannels[] = {
+  PhaseSpace(0.988, 2, "gamma", "gamma"),
+  Dalitz(0.012, "e-", "e+"),
 };
 
-constinit ZefParticleDefinition* madeWithoutTable = nullptr;
+constinit Recipe recipe{kRow, kChannels, Assembly::Direct};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefPionZero::theInstance = nullptr;
@@ -41,7 +49,10 @@ ZefParticleDefinition* ZefPionZero::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow, kChannels, ZefDecayAssembly::Direct, madeWithoutTable);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefPionZero::PionZero() { return Definition(); }

@@ -6,10 +6,14 @@
 
 using CLHEP::GeV;
 using CLHEP::keV;
+using zef::detail::FindOrCreate;
+using zef::detail::MesonRow;
+using zef::detail::OutOfLine;
+using zef::detail::Recipe;
 
 namespace
 {
-const ZefMesonRow kRow{
+const MesonRow kRow{
   .name = "Upsiron",
   .mass = 9.4603 * GeV,
   .width = 54.02 * keV,
@@ -25,6 +29,8 @@ const ZefMesonRow kRow{
   .lifetime = 0,
   .subType = "Upsiron",
 };
+
+constinit Recipe recipe{kRow};
 }  // namespace
 
 constinit ZefParticleDefinition* ZefUpsiron::theInstance = nullptr;
@@ -33,7 +39,10 @@ ZefParticleDefinition* ZefUpsiron::Definition()
 {
   if (theInstance != nullptr) [[likely]]
     return theInstance;
-  return ZefFindOrCreate(theInstance, kRow);
+  return OutOfLine([] {
+    theInstance = FindOrCreate(recipe);
+    return theInstance;
+  });
 }
 
 ZefParticleDefinition* ZefUpsiron::Upsiron() { return Definition(); }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,17 +83,20 @@ TEST(ParticleTable, RefusesASecondDefinitionUnderAKnownName)
   RunInFreshProcess([] {
     ZefParticleDefinition* known = MakeParticle("alpha", 9001, 10);
 
-    // The refused definition brings a decay table with a channel: both must
-    // be released with it (LeakSanitizer checks this process at its end).
-    auto* table = new ZefDecayTable();
+    // The refused definition brings a decay table with a channel: it stays
+    // the caller's, whole (a table released by the refusal would be read
+    // after its release here and freed twice below).
+    auto table = std::make_unique<ZefDecayTable>();
     table->Insert(new ZefPhaseSpaceDecayChannel("alpha", 1, 2, "gamma", "gamma"));
     try {
-      MakeParticle("alpha", 9002, 99, table);
+      MakeParticle("alpha", 9002, 99, table.get());
       ADD_FAILURE() << "a second \"alpha\" was accepted";
     } catch (const ZefDuplicateParticleError& error) {
       EXPECT_EQ(error.ParticleName(), "alpha");
       EXPECT_NE(std::string(error.what()).find("\"alpha\""), std::string::npos) << error.what();
     }
+    ASSERT_EQ(table->entries(), 1u);
+    EXPECT_EQ(table->GetDecayChannel(0)->GetDaughterName(0), "gamma");
 
     EXPECT_EQ(Table().entries(), 1u);
     EXPECT_EQ(Table().FindParticle("alpha"), known);
@@ -214,7 +218,9 @@ TEST(DecayChannels, KeepTheirNamesAndRolesAndResolveDaughtersOnDemand)
     ZefParticleDefinition* alpha = MakeParticle("alpha", 9001, 3);
     EXPECT_EQ(phaseSpace.GetDaughter(0), beta);
     EXPECT_EQ(phaseSpace.GetDaughter(1), nullptr);  // "gamma" is still unknown
-    EXPECT_EQ(phaseSpace.GetDaughter(2), nullptr);  // beyond the daughter count
+    EXPECT_EQ(phaseSpace.GetDaughter(2), nullptr);  // an empty slot names no particle
+    MakeParticle("", 9000, 1);
+    EXPECT_EQ(phaseSpace.GetDaughter(3), nullptr) << "an empty slot resolved to a particle";
     EXPECT_EQ(phaseSpace.GetParent(), alpha);
 
     EXPECT_THROW(ZefPhaseSpaceDecayChannel("alpha", 1, 5, "a", "b", "c", "d"), std::out_of_range);
@@ -233,7 +239,7 @@ TEST(OperationFailures, LeaveTheLayerUnchangedAndOwnershipWithTheCaller)
     auto decays = std::make_unique<ZefDecayTable>();
     {
       OperationRecorder failEverything(1);
-      EXPECT_THROW(MakeParticle("beta", 9002, 1), InjectedFailure);
+      EXPECT_THROW(MakeParticle("beta", 9002, 1, decays.get()), InjectedFailure);
     }
     {
       OperationRecorder failEverything(1);
@@ -248,6 +254,47 @@ TEST(OperationFailures, LeaveTheLayerUnchangedAndOwnershipWithTheCaller)
     EXPECT_EQ(table.entries(), 0u);
     EXPECT_EQ(alpha->GetDecayTable(), nullptr);
     EXPECT_THROW(table.Insert(nullptr), std::invalid_argument);
+    // The caller still owns `channel` and `decays` and releases them here; a
+    // layer that had taken either would free it a second time.
+  });
+}
+
+// One bounds rule for every indexed getter: an index outside its range
+// throws std::out_of_range; a channel always has its four daughter slots.
+TEST(IndexedGetters, ThrowOutOfRangeOutsideTheirBoundsAndOnlyThere)
+{
+  RunInFreshProcess([] {
+    MakeParticle("alpha", 9001, 1);
+    ZefDecayTable decays;
+    decays.Insert(new ZefDalitzDecayChannel("alpha", 1, "e-", "e+"));
+    const ZefVDecayChannel& channel = *decays.GetDecayChannel(0);
+
+    struct Case
+    {
+      const char* call;
+      std::function<void()> get;
+      bool throws;
+    };
+    const Case cases[] = {
+      {"GetParticle(0)", [] { Table().GetParticle(0); }, false},
+      {"GetParticle(entries)", [] { Table().GetParticle(1); }, true},
+      {"GetDecayChannel(0)", [&] { decays.GetDecayChannel(0); }, false},
+      {"GetDecayChannel(entries)", [&] { decays.GetDecayChannel(1); }, true},
+      {"GetDaughterName(3) beyond the count", [&] { channel.GetDaughterName(3); }, false},
+      {"GetDaughterName(-1)", [&] { channel.GetDaughterName(-1); }, true},
+      {"GetDaughterName(4)", [&] { channel.GetDaughterName(4); }, true},
+      {"GetDaughter(3) beyond the count", [&] { channel.GetDaughter(3); }, false},
+      {"GetDaughter(-1)", [&] { channel.GetDaughter(-1); }, true},
+      {"GetDaughter(4)", [&] { channel.GetDaughter(4); }, true},
+    };
+    for (const Case& c : cases) {
+      if (c.throws) {
+        EXPECT_THROW(c.get(), std::out_of_range) << c.call;
+      } else {
+        EXPECT_NO_THROW(c.get()) << c.call;
+      }
+    }
+    EXPECT_EQ(channel.GetDaughter(3), nullptr);
   });
 }
 

@@ -10,7 +10,8 @@
 class ZefVDecayChannel;
 
 // The decay channels of one particle, kept in insertion order exactly as
-// given: nothing is sorted and no branching ratio is rescaled.
+// given: nothing is sorted and no branching ratio is rescaled. An index
+// outside 0 .. entries() - 1 throws std::out_of_range.
 class ZEFPARTICLES_API ZefDecayTable
 {
  public:
@@ -25,7 +26,8 @@ class ZEFPARTICLES_API ZefDecayTable
   void Insert(ZefVDecayChannel* channel);
 
   std::size_t entries() const { return fChannels.size(); }
-  // The channel at `index`, counted from 0 in insertion order.
+  // The channel at `index`, counted from 0 in insertion order; throws
+  // std::out_of_range beyond entries() - 1.
   ZefVDecayChannel* GetDecayChannel(std::size_t index) const { return fChannels.at(index).get(); }
   double GetSumOfBranchingRatios() const;
 

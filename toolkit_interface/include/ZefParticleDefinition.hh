@@ -15,11 +15,16 @@ class ZefDecayTable;
 // Energies are in MeV, times in ns and charge in units of the positron
 // charge. Spin, isospin and isospin-3 are doubled; parity, C-conjugation and
 // G-parity are +1, -1 or 0 for not defined.
+//
+// Ownership follows the layer's one rule: a call that takes an object takes
+// it only when it succeeds; if it throws, the object is still the caller's.
 class ZEFPARTICLES_API ZefParticleDefinition
 {
  public:
-  // Throws ZefDuplicateParticleError when the table already knows `name`;
-  // the given decay table is then released with the failed definition.
+  // Enters the definition into the particle table, and takes `decayTable`
+  // (may be null) once it is in. Throws ZefDuplicateParticleError when the
+  // table already knows `name`; on that or any other exception `decayTable`
+  // stays the caller's.
   ZefParticleDefinition(const ZefString& name, double mass, double width, double charge,
                         int doubledSpin, int parity, int cConjugation, int doubledIsospin,
                         int doubledIsospin3, int gParity, const ZefString& particleType,

@@ -5,8 +5,6 @@
 #include "ZefString.hh"
 
 #include <cstddef>
-#include <functional>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -27,9 +25,13 @@ class ZEFPARTICLES_API ZefDuplicateParticleError : public std::logic_error
 // The process-wide particle table. Every ZefParticleDefinition enters it
 // when it is constructed, and the table keeps it for the life of the process.
 //
-// Lookups never allocate. Adding definitions is not synchronised: make them
-// on one thread; once no definition is being added, any number of threads
-// may look particles up.
+// Both lookups take amortised constant time and never allocate; entering a
+// definition takes amortised constant time. Adding definitions is not
+// synchronised: make them on one thread; once no definition is being added,
+// any number of threads may look particles up.
+//
+// Indexed access follows the layer's one bounds rule: an index outside
+// 0 .. entries() - 1 throws std::out_of_range.
 class ZEFPARTICLES_API ZefParticleTable
 {
  public:
@@ -57,6 +59,18 @@ class ZEFPARTICLES_API ZefParticleTable
   friend class ZefParticleDefinition;
   friend class ZefVDecayChannel;
 
+  // One slot of an open-addressing index; a null definition marks it free.
+  struct NameSlot
+  {
+    std::size_t hash;
+    ZefParticleDefinition* definition;
+  };
+  struct CodeSlot
+  {
+    int pdgEncoding;
+    ZefParticleDefinition* definition;
+  };
+
   ZefParticleTable() = default;
   ~ZefParticleTable() = default;
 
@@ -68,7 +82,10 @@ class ZEFPARTICLES_API ZefParticleTable
   // name. On any exception the table is unchanged.
   void Enter(ZefParticleDefinition* definition);
 
-  std::map<ZefString, ZefParticleDefinition*, std::less<>> fByName;
+  // Both indexes are at most half full, with a power-of-two number of slots.
+  std::vector<NameSlot> fByName;
+  std::vector<CodeSlot> fByCode;
+  std::size_t fCodes = 0;  // distinct PDG encodings, the entries of fByCode
   std::vector<ZefParticleDefinition*> fInOrder;
 };
 

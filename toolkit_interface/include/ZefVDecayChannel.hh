@@ -22,6 +22,10 @@ ZEFPARTICLES_API const char* ZefDecayChannelKindName(ZefDecayChannelKind kind);
 // One decay channel: a parent, a branching ratio and the daughters, all
 // named by particle name. Daughters need not exist when the channel is made;
 // they are resolved through the particle table when asked for.
+//
+// Every channel has four daughter slots, 0 to 3, whatever its daughter
+// count; the slots beyond the count hold "". Both indexed getters take a slot
+// and throw std::out_of_range for any index outside 0 to 3.
 class ZEFPARTICLES_API ZefVDecayChannel
 {
  public:
@@ -36,12 +40,12 @@ class ZEFPARTICLES_API ZefVDecayChannel
   double GetBR() const { return fBR; }
 
   // The number of daughter names the channel was made with, and the name in
-  // slot `index` (from 0) in constructor-argument order.
+  // slot `index` (0 to 3) in constructor-argument order.
   int GetNumberOfDaughters() const { return fNumberOfDaughters; }
   const ZefString& GetDaughterName(int index) const;
 
-  // The parent's and a daughter's definition, or null while the table does
-  // not know the name.
+  // The parent's and the slot's daughter's definition, or null while the
+  // table does not know the name; an empty slot names no particle (null).
   ZefParticleDefinition* GetParent() const;
   ZefParticleDefinition* GetDaughter(int index) const;
 

@@ -26,15 +26,17 @@ ZefParticleDefinition::ZefParticleDefinition(
   , fPDGEncoding(pdgEncoding)
   , fStable(stable)
   , fLifetime(lifetime)
-  , fDecayTable(decayTable)
+  , fDecayTable()
   , fShortLived(shortLived)
   , fSubType(subType)
   , fAntiPDGEncoding(antiPdgEncoding)
   , fMagneticMoment(magneticMoment)
 {
   ZefOperationProbe::Report(ZefOperation::ConstructDefinition, fName);
-  // Last, so that a definition is in the table only once it is complete.
+  // Last, so that a definition is in the table only once it is complete;
+  // the decay table is taken only then, as nothing can fail any more.
   ZefParticleTable::Instance().Enter(this);
+  fDecayTable.reset(decayTable);
 }
 
 ZefParticleDefinition::~ZefParticleDefinition() = default;

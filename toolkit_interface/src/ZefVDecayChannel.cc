@@ -48,6 +48,6 @@ ZefParticleDefinition* ZefVDecayChannel::GetParent() const
 
 ZefParticleDefinition* ZefVDecayChannel::GetDaughter(int index) const
 {
-  if (index < 0 || index >= fNumberOfDaughters) return nullptr;
-  return ZefParticleTable::Instance().Lookup(GetDaughterName(index));
+  const ZefString& name = GetDaughterName(index);
+  return name.empty() ? nullptr : ZefParticleTable::Instance().Lookup(name);
 }
