@@ -52,6 +52,7 @@ struct Invocation
   Stdout out = Stdout::File;
   bool ignoreSigpipe = false;
   std::string directory = {};  // to run in; empty: the test's own
+  std::string input = {};      // file on stdin; empty: the test's own stdin
 };
 
 struct Result
@@ -110,6 +111,9 @@ Result RunWith(const Invocation& run)
       break;
   }
   posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+  if (!run.input.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, run.input.c_str(), O_RDONLY, 0);
+  }
   if (!run.directory.empty()) {
     posix_spawn_file_actions_addchdir_np(&actions, run.directory.c_str());
   }
@@ -463,6 +467,7 @@ TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
     {{"--csv", "--"}, {"--csv"}},
     {{"--csv", "--csv"}, {"--csv"}},
     {{"--compare-pdg=" + kEdition2025, "--csv"}, {"--csv", "--compare-pdg", kEdition2025}},
+    {{"--compare-pdg=-", "--csv"}, {"--csv", "--compare-pdg", kEdition2025}},  // from stdin
     {{"--help", "--bogus"}, {"--help"}},
     {{"--he"}, {"--help"}},
     {{"--vers"}, {"--version"}},
@@ -471,7 +476,7 @@ TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
     std::string trace = "meson-table";
     for (const std::string& arg : c.args) trace += " " + arg;
     SCOPED_TRACE(trace);
-    const Result run = RunMesonTable(c.args);
+    const Result run = RunWith({.args = c.args, .input = kEdition2025});
     const Result reference = RunMesonTable(c.sameAs);
     ExpectExit(run, 0);
     ExpectExit(reference, 0);
@@ -819,6 +824,7 @@ TEST(MesonTableComparePdg, BadInputIsAnErrorBeforeAnyOutput)
     {"missing.txt", "missing.txt: No such file or directory"},
     {"bad", "bad: Is a directory"},
     {"bad/\033[31m", "'bad/\\033[31m': No such file or directory"},
+    {"", "'': No such file or directory"},
     {"bad/no-data.txt",
      "bad/no-data.txt: no particle data: every line is blank or begins with '*'"},
     {"bad/short-line.txt",

@@ -314,18 +314,22 @@ bool ReadLine(std::FILE* file, std::string& line, int lineNumber)
 
 PdgTable PdgTable::Read(const std::string& path)
 {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
-  if (!file) throw PdgFileError(0, std::strerror(errno));
+  // "-" is the standard input, as with the usual tools.
+  const bool standardInput = path == "-";
+  const std::unique_ptr<std::FILE, FileCloser> opened(
+    standardInput ? nullptr : std::fopen(path.c_str(), "r"));
+  if (!standardInput && !opened) throw PdgFileError(0, std::strerror(errno));
+  std::FILE* const file = standardInput ? stdin : opened.get();
   struct stat status
   {};
-  if (fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
     throw PdgFileError(0, std::strerror(EISDIR));
   }
 
   PdgTable table;
   bool titled = false;
   std::string line;
-  for (int lineNumber = 1; ReadLine(file.get(), line, lineNumber); ++lineNumber) {
+  for (int lineNumber = 1; ReadLine(file, line, lineNumber); ++lineNumber) {
     if (line.starts_with('*')) {
       if (!titled) table.fTitle = Trimmed(std::string_view(line).substr(1));
       titled = true;

@@ -57,8 +57,9 @@ class PdgFileError : public std::runtime_error
 class PdgTable
 {
  public:
-  // Reads and checks the whole file; throws PdgFileError at the first line
-  // that does not fit, so a table is either complete or not made at all.
+  // Reads and checks the whole file ("-": the standard input); throws
+  // PdgFileError at the first line that does not fit, so a table is either
+  // complete or not made at all.
   static PdgTable Read(const std::string& path);
 
   // The entry of a positive code, or null.

@@ -51,8 +51,8 @@ constexpr const char* kHelp =
   "      --channels-csv      one CSV row per decay channel instead\n"
   "      --compare-pdg=FILE  compare each meson's mass, width, lifetime and charge\n"
   "                            with FILE, a Particle Data Group mass and width\n"
-  "                            table in its Monte Carlo format; with --csv, one\n"
-  "                            CSV row per meson\n"
+  "                            table in its Monte Carlo format (- for the\n"
+  "                            standard input); with --csv, one CSV row per meson\n"
   "      --help              display this help and exit\n"
   "      --version           output version information and exit\n"
   "\n"
@@ -232,7 +232,6 @@ Options ParseOptions(int argc, char** argv)
         break;
       case OptionId::ComparePdg:
         if (options.pdgFile) UsageError("--compare-pdg given more than once");
-        if (argument->empty()) UsageError("option '--compare-pdg' needs a file name");
         options.pdgFile = std::string(*argument);
         break;
       case OptionId::Help:
@@ -559,7 +558,8 @@ std::string ReadableSection(const std::vector<MesonComparison>& comparisons, con
 std::string ReadableComparison(const std::vector<MesonComparison>& comparisons,
                                const std::string& file, const PdgTable& pdg)
 {
-  std::string text = Concat("Compared with ", ShownFileName(file));
+  std::string text =
+    Concat("Compared with ", file == "-" ? "the standard input" : ShownFileName(file));
   if (!pdg.Title().empty()) text += Concat(": ", Escaped(pdg.Title()));
   text +=
     "\n"
