@@ -1,31 +1,64 @@
 // The meson-table program as its users run it: both CSV forms read back
-// against the meson data, one group alone, the readable table, and the exit
-// codes of its command line.
+// against the meson data, one group alone, the readable table, the command
+// line and its exit statuses, failed writes, the comparison with the Particle
+// Data Group's tables, and the manual page against the help.
 
-#include "MesonCatalogue.hh"
+#include "MesonData.hh"
 
+#include <CLHEP/Units/PhysicalConstants.h>
+#include <CLHEP/Units/SystemOfUnits.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#ifndef MESON_TABLE_PATH
-#error "MESON_TABLE_PATH must name the meson-table program"
+#if !defined(MESON_TABLE_PATH) || !defined(MESON_TABLE_DATA_DIR) || \
+  !defined(MESON_TABLE_MANPAGE) || !defined(ZEF_PROJECT_VERSION)
+#error \
+  "MESON_TABLE_PATH, MESON_TABLE_DATA_DIR, MESON_TABLE_MANPAGE and ZEF_PROJECT_VERSION must be defined"
 #endif
 
 namespace
 {
+// Where the program's standard output goes.
+enum class Stdout
+{
+  File,        // a file the test reads back
+  DevFull,     // every write fails: no space left
+  Closed,      // not open at all
+  ClosedPipe,  // a pipe whose reader has gone
+};
+
+struct Invocation
+{
+  std::vector<std::string> args;
+  Stdout out = Stdout::File;
+  bool ignoreSigpipe = false;
+  std::string directory = {};  // to run in; empty: the test's own
+  std::string input = {};      // file on stdin; empty: the test's own stdin
+};
+
 struct Result
 {
-  int exitCode = -1;
+  int exitCode = -1;  // -1 when a signal ended it
+  int signal = 0;
   std::string out;
   std::string err;
 };
@@ -40,9 +73,9 @@ std::string ReadAll(std::FILE* file)
   return text;
 }
 
-// Runs meson-table with `args`; stdout and stderr go to files of their own,
-// so neither can block the other.
-Result RunMesonTable(const std::vector<std::string>& args)
+// Runs meson-table; stdout and stderr go to files of their own, so neither
+// can block the other.
+Result RunWith(const Invocation& run)
 {
   Result result;
   std::FILE* out = std::tmpfile();
@@ -52,30 +85,70 @@ Result RunMesonTable(const std::vector<std::string>& args)
   if (out == nullptr || err == nullptr) return result;
 
   std::vector<std::string> words{MESON_TABLE_PATH};
-  words.insert(words.end(), args.begin(), args.end());
+  words.insert(words.end(), run.args.begin(), run.args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
+  int pipeEnds[2] = {-1, -1};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+  switch (run.out) {
+    case Stdout::File:
+      posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+      break;
+    case Stdout::DevFull:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      break;
+    case Stdout::Closed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
+    case Stdout::ClosedPipe:
+      EXPECT_EQ(pipe(pipeEnds), 0);
+      close(pipeEnds[0]);
+      posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+      posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+      break;
+  }
   posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+  if (!run.input.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, run.input.c_str(), O_RDONLY, 0);
+  }
+  if (!run.directory.empty()) {
+    posix_spawn_file_actions_addchdir_np(&actions, run.directory.c_str());
+  }
+  // An ignored signal stays ignored in the child.
+  struct sigaction ignore
+  {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  if (run.ignoreSigpipe) sigaction(SIGPIPE, &ignore, &previous);
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  if (run.ignoreSigpipe) sigaction(SIGPIPE, &previous, nullptr);
   posix_spawn_file_actions_destroy(&actions);
+  if (pipeEnds[1] >= 0) close(pipeEnds[1]);
   EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
   if (spawned == 0) {
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status)) << "meson-table died of signal " << WTERMSIG(status);
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     result.out = ReadAll(out);
     result.err = ReadAll(err);
   }
   std::fclose(out);
   std::fclose(err);
   return result;
+}
+
+Result RunMesonTable(const std::vector<std::string>& args) { return RunWith({.args = args}); }
+
+// Expects a run that ended normally with `exitCode`.
+void ExpectExit(const Result& result, int exitCode)
+{
+  EXPECT_EQ(result.signal, 0) << "meson-table died of signal " << result.signal;
+  EXPECT_EQ(result.exitCode, exitCode) << result.err;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator)
@@ -99,27 +172,103 @@ std::vector<std::string> Lines(const std::string& text)
   return lines;
 }
 
-// Expects `field` to read back (whole) as exactly the double `expected`.
-void ExpectExactDouble(const std::string& field, double expected, const std::string& what)
+std::optional<double> ReadDouble(const std::string& field)
 {
   errno = 0;
   char* end = nullptr;
   const double value = std::strtod(field.c_str(), &end);
-  EXPECT_TRUE(!field.empty() && *end == '\0' && errno == 0)
-    << what << ": '" << field << "' is not a number";
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
-    << what << ": '" << field << "' reads back as " << value << ", expected " << expected;
+  if (field.empty() || *end != '\0' || errno != 0) return std::nullopt;
+  return value;
 }
+
+// Expects `field` to read back (whole) as exactly the double `expected`.
+void ExpectExactDouble(const std::string& field, double expected, const std::string& what)
+{
+  const std::optional<double> value = ReadDouble(field);
+  ASSERT_TRUE(value) << what << ": '" << field << "' is not a number";
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected))
+    << what << ": '" << field << "' reads back as " << *value << ", expected " << expected;
+}
+
+// Expects `field` to be a number within rounding of `expected`.
+void ExpectCloseDouble(const std::string& field, double expected, const std::string& what)
+{
+  const std::optional<double> value = ReadDouble(field);
+  ASSERT_TRUE(value) << what << ": '" << field << "' is not a number";
+  EXPECT_NEAR(*value, expected, 1e-9 * std::max(1.0, std::abs(expected))) << what;
+}
+
+// A CSV output without quoted fields: its header and rows, by name.
+struct Csv
+{
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+
+  explicit Csv(const std::string& text)
+  {
+    const std::vector<std::string> lines = Lines(text);
+    if (lines.empty()) return;
+    header = Split(lines[0], ',');
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      rows.push_back(Split(lines[i], ','));
+      EXPECT_EQ(rows.back().size(), header.size()) << lines[i];
+      rows.back().resize(header.size());
+    }
+  }
+
+  std::vector<std::string> FirstColumn() const
+  {
+    std::vector<std::string> names;
+    for (const std::vector<std::string>& row : rows) names.push_back(row[0]);
+    return names;
+  }
+
+  // The row whose first field is `key`; fails the test if there is none.
+  const std::vector<std::string>* Row(const std::string& key) const
+  {
+    for (const std::vector<std::string>& row : rows) {
+      if (row[0] == key) return &row;
+    }
+    ADD_FAILURE() << "no row " << key;
+    return nullptr;
+  }
+
+  std::string Field(const std::vector<std::string>& row, const std::string& column) const
+  {
+    const auto at = std::find(header.begin(), header.end(), column);
+    if (at == header.end()) {
+      ADD_FAILURE() << "no column " << column;
+      return {};
+    }
+    return row[static_cast<std::size_t>(at - header.begin())];
+  }
+};
+
+std::vector<std::string> ExpectedNames(const std::string& group = "")
+{
+  std::vector<std::string> names;
+  for (const ExpectedMeson& m : ExpectedMesons()) {
+    if (group.empty() || m.group == group) names.push_back(m.name);
+  }
+  return names;
+}
+
+const std::string kDataDir = MESON_TABLE_DATA_DIR;
+const std::string kEdition2024 = kDataDir + "/mass_width_2024.txt";
+const std::string kEdition2025 = kDataDir + "/mass_width_2025.txt";
 
 constexpr const char* kMesonHeader =
   "name,mass_MeV,width_MeV,charge,2J,P,C,2I,2I3,G,type,lepton,baryon,pdg,stable,lifetime_ns,"
   "short_lived,subtype,anti_pdg,magnetic_moment,channels";
 constexpr const char* kChannelHeader = "parent,index,kind,br,daughters,d1,d2,d3,d4";
+constexpr const char* kComparisonHeader =
+  "name,pdg,mass_MeV,pdg_mass_MeV,pdg_mass_err_MeV,mass_pull,width_MeV,pdg_width_MeV,"
+  "pdg_width_err_MeV,width_pull,lifetime_ns,pdg_lifetime_ns,charge_agrees";
 
 TEST(MesonTableCsv, ListsEveryMesonWithItsExactValues)
 {
   const Result run = RunMesonTable({"--csv"});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ExpectExit(run, 0);
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> lines = Lines(run.out);
   const std::vector<ExpectedMeson>& mesons = ExpectedMesons();
@@ -155,10 +304,39 @@ TEST(MesonTableCsv, ListsEveryMesonWithItsExactValues)
   }
 }
 
+// Reading back exactly is not enough: a double is written in its shortest
+// such form. Where the unit form moves the last place, that form is long.
+TEST(MesonTableCsv, WritesEachDoubleInItsShortestExactForm)
+{
+  struct Case
+  {
+    const char* form;
+    const char* row;  // first field
+    const char* column;
+    const char* text;
+  };
+  const Case cases[] = {
+    {"--csv", "pi+", "lifetime_ns", "26.033"},
+    {"--csv", "kaon0S", "lifetime_ns", "0.08958"},
+    {"--csv", "eta", "mass_MeV", "547.8530000000001"},     // 0.547853 * GeV
+    {"--csv", "J/psi", "mass_MeV", "3096.9159999999997"},  // 3.096916 * GeV
+    {"--channels-csv", "pi0", "br", "0.988"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.row + " " + c.column);
+    const Result run = RunMesonTable({c.form});
+    ExpectExit(run, 0);
+    const Csv csv(run.out);
+    if (const std::vector<std::string>* row = csv.Row(c.row)) {
+      EXPECT_EQ(csv.Field(*row, c.column), c.text);
+    }
+  }
+}
+
 TEST(MesonTableCsv, ListsEveryChannelInTableOrder)
 {
   const Result run = RunMesonTable({"--channels-csv"});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ExpectExit(run, 0);
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_FALSE(lines.empty());
@@ -190,22 +368,12 @@ TEST(MesonTableCsv, AGroupAloneListsExactlyItsMembers)
 {
   for (const char* group : {"light", "charm", "bottom"}) {
     SCOPED_TRACE(group);
-    std::vector<std::string> expected;
-    for (const ExpectedMeson& m : ExpectedMesons()) {
-      if (m.group == group) expected.push_back(m.name);
-    }
-
     const Result run = RunMesonTable({"--group", group, "--csv"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], kMesonHeader);
-    std::vector<std::string> listed;
-    for (std::size_t i = 1; i < lines.size(); ++i) listed.push_back(Split(lines[i], ',')[0]);
-    EXPECT_EQ(listed, expected);
+    ExpectExit(run, 0);
+    const Csv csv(run.out);
+    EXPECT_EQ(csv.header, Split(kMesonHeader, ','));
+    EXPECT_EQ(csv.FirstColumn(), ExpectedNames(group));
   }
-  EXPECT_EQ(RunMesonTable({"--group=charm", "--csv"}).out,
-            RunMesonTable({"--group", "charm", "--csv"}).out);
 }
 
 // The readable table: one line per meson in the constructor's order, each
@@ -213,7 +381,7 @@ TEST(MesonTableCsv, AGroupAloneListsExactlyItsMembers)
 TEST(MesonTableReadable, ListsEachMesonFollowedByItsChannels)
 {
   const Result run = RunMesonTable({});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ExpectExit(run, 0);
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_FALSE(lines.empty());
@@ -229,45 +397,503 @@ TEST(MesonTableReadable, ListsEachMesonFollowedByItsChannels)
       indented.push_back(0);
     }
   }
-  std::vector<std::string> expectedNames;
   std::vector<std::size_t> expectedIndented;
   for (const ExpectedMeson& m : ExpectedMesons()) {
-    expectedNames.push_back(m.name);
     expectedIndented.push_back(m.hasDecayTable ? m.channels.size() : 1);
   }
-  EXPECT_EQ(listed, expectedNames);
+  EXPECT_EQ(listed, ExpectedNames());
   EXPECT_EQ(indented, expectedIndented);
 }
 
-TEST(MesonTableCommandLine, ExitsWithTheDocumentedCodes)
+// A usage error is one line naming the fault and one pointing to the help,
+// on stderr, with status 2 and nothing on stdout. What the user typed is
+// echoed with its unprintable characters escaped.
+TEST(MesonTableCommandLine, AUsageErrorIsOneLineAndAPointerToTheHelp)
 {
   struct Case
   {
     std::vector<std::string> args;
-    int exitCode;
-    const char* mentions;  // what the message must name, besides the usage
+    const char* message;
   };
   const std::vector<Case> cases = {
-    {{"--help"}, 0, "--channels-csv"},
-    {{"--bogus"}, 2, "--bogus"},
-    {{"--group", "strange"}, 2, "strange"},
-    {{"--group=strange"}, 2, "strange"},
-    {{"--group"}, 2, "--group"},
-    {{"--csv", "--channels-csv"}, 2, "--csv"},
-    {{"pi+"}, 2, "pi+"},
+    {{"--bogus"}, "unrecognized option '--bogus'"},
+    {{"--bogus=1"}, "unrecognized option '--bogus=1'"},
+    {{"-x"}, "invalid option -- 'x'"},
+    {{"--c"}, "option '--c' is ambiguous; possibilities: '--csv' '--channels-csv' '--compare-pdg'"},
+    {{"--csv=yes"}, "option '--csv' doesn't allow an argument"},
+    {{"--group"}, "option '--group' requires an argument"},
+    {{"--compare-pdg"}, "option '--compare-pdg' requires an argument"},
+    {{"--group", "strange"},
+     "invalid argument 'strange' for '--group' (valid: 'light', 'charm', 'bottom')"},
+    {{"--group="}, "invalid argument '' for '--group' (valid: 'light', 'charm', 'bottom')"},
+    {{"--group", "\033[31m"},
+     "invalid argument '\\033[31m' for '--group' (valid: 'light', 'charm', 'bottom')"},
+    {{"--bo\tg\\us'"}, "unrecognized option '--bo\\tg\\\\us\\''"},
+    {{"--group", "light", "--group", "light"}, "--group given more than once"},
+    {{"--group=charm", "--group", "bottom"}, "--group given more than once"},
+    {{"--csv", "--channels-csv"}, "--csv and --channels-csv exclude each other"},
+    {{"--compare-pdg", "a", "--compare-pdg=b"}, "--compare-pdg given more than once"},
+    {{"--compare-pdg", kEdition2025, "--channels-csv"},
+     "--compare-pdg and --channels-csv exclude each other"},
+    {{"pi+"}, "extra operand 'pi+'"},
+    {{"--csv", "--", "--csv"}, "extra operand '--csv'"},
+    {{"-"}, "extra operand '-'"},
   };
   for (const Case& c : cases) {
     std::string trace = "meson-table";
     for (const std::string& arg : c.args) trace += " " + arg;
     SCOPED_TRACE(trace);
     const Result run = RunMesonTable(c.args);
-    EXPECT_EQ(run.exitCode, c.exitCode);
-    // Help goes to stdout; a usage error to stderr, with nothing on stdout.
-    const std::string& message = c.exitCode == 0 ? run.out : run.err;
-    const std::string& silent = c.exitCode == 0 ? run.err : run.out;
-    EXPECT_NE(message.find("Usage: meson-table"), std::string::npos) << message;
-    EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
-    EXPECT_EQ(silent, "");
+    ExpectExit(run, 2);
+    EXPECT_EQ(run.err, std::string("meson-table: ") + c.message + "\nTry 'meson-table --help'.\n");
+    EXPECT_EQ(run.out, "");
   }
+}
+
+// What GNU tools accept: an option's argument in the same word or the next,
+// a long option shortened to a prefix of it alone, "--" ending the options,
+// and --help acting where it stands.
+TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
+{
+  struct Case
+  {
+    std::vector<std::string> args;
+    std::vector<std::string> sameAs;
+  };
+  const std::vector<Case> cases = {
+    {{"--group=charm", "--csv"}, {"--group", "charm", "--csv"}},
+    {{"--gr", "charm", "--cs"}, {"--group", "charm", "--csv"}},
+    {{"--ch"}, {"--channels-csv"}},
+    {{"--csv", "--"}, {"--csv"}},
+    {{"--csv", "--csv"}, {"--csv"}},
+    {{"--compare-pdg=" + kEdition2025, "--csv"}, {"--csv", "--compare-pdg", kEdition2025}},
+    {{"--compare-pdg=-", "--csv"}, {"--csv", "--compare-pdg", kEdition2025}},  // from stdin
+    {{"--help", "--bogus"}, {"--help"}},
+    {{"--he"}, {"--help"}},
+    {{"--vers"}, {"--version"}},
+  };
+  for (const Case& c : cases) {
+    std::string trace = "meson-table";
+    for (const std::string& arg : c.args) trace += " " + arg;
+    SCOPED_TRACE(trace);
+    const Result run = RunWith({.args = c.args, .input = kEdition2025});
+    const Result reference = RunMesonTable(c.sameAs);
+    ExpectExit(run, 0);
+    ExpectExit(reference, 0);
+    EXPECT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out, reference.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(MesonTableCommandLine, HelpAndVersionGoToStdout)
+{
+  const Result help = RunMesonTable({"--help"});
+  ExpectExit(help, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_TRUE(help.out.starts_with("Usage: meson-table [OPTION]...\n")) << help.out;
+  for (const char* status : {"\n 0  ", "\n 1  ", "\n 2  ", "\n 3  "}) {
+    EXPECT_NE(help.out.find(status), std::string::npos) << "exit status" << status;
+  }
+
+  // The version comes from the installed header, which the build generates
+  // from the project's version.
+  const Result version = RunMesonTable({"--version"});
+  ExpectExit(version, 0);
+  EXPECT_EQ(version.err, "");
+  EXPECT_EQ(version.out,
+            "meson-table (libZefmesons) " ZEF_PROJECT_VERSION
+            "\n"
+            "libZefmesons " ZEF_PROJECT_VERSION "\n");
+}
+
+const std::vector<std::vector<std::string>> kEveryOutput = {
+  {},
+  {"--csv"},
+  {"--channels-csv"},
+  {"--help"},
+  {"--version"},
+  {"--compare-pdg", kEdition2025},
+  {"--compare-pdg", kEdition2025, "--csv"},
+};
+
+// A write that fails is reported, with a status of its own, for every form
+// of output.
+TEST(MesonTableOutput, AFailedWriteIsReportedWithItsOwnStatus)
+{
+  struct Target
+  {
+    Stdout out;
+    const char* reason;
+  };
+  for (const Target target : {Target{Stdout::DevFull, "No space left on device"},
+                              Target{Stdout::Closed, "Bad file descriptor"}}) {
+    for (const std::vector<std::string>& args : kEveryOutput) {
+      std::string trace = std::string("to ") + target.reason + ": meson-table";
+      for (const std::string& arg : args) trace += " " + arg;
+      SCOPED_TRACE(trace);
+      const Result run = RunWith({.args = args, .out = target.out});
+      ExpectExit(run, 3);
+      EXPECT_EQ(run.err, std::string("meson-table: write error: ") + target.reason + "\n");
+    }
+  }
+}
+
+// A reader that has gone ends the program without a word: by SIGPIPE as
+// usual, or, where SIGPIPE is ignored, with the write-error status.
+TEST(MesonTableOutput, AReaderThatHasGoneEndsItQuietly)
+{
+  for (const std::vector<std::string>& args : kEveryOutput) {
+    std::string trace = "meson-table";
+    for (const std::string& arg : args) trace += " " + arg;
+    SCOPED_TRACE(trace);
+
+    const Result killed = RunWith({.args = args, .out = Stdout::ClosedPipe});
+    EXPECT_EQ(killed.signal, SIGPIPE);
+    EXPECT_EQ(killed.err, "");
+
+    const Result ignored =
+      RunWith({.args = args, .out = Stdout::ClosedPipe, .ignoreSigpipe = true});
+    ExpectExit(ignored, 3);
+    EXPECT_EQ(ignored.err, "");
+  }
+}
+
+// The comparison with the Particle Data Group's tables.
+
+// The 2025 edition's lines of the mesons' codes, transcribed by hand from
+// tests/data/mass_width_2025.txt: the GeV the file writes, written as MeV
+// (the decimal point moved by three places); charge in e for the listed
+// (positive) code.
+struct PdgLine
+{
+  int code;
+  double mass, massPlus, massMinus;
+  std::optional<double> width, widthPlus, widthMinus;
+  int charge;
+};
+
+// clang-format off
+const PdgLine kEdition2025Lines[] = {
+  // code  mass         +err     -err      width        +err      -err     charge
+  {211,    139.57039,   0.00018, 0.00018,  2.5284e-14,  5.0e-18,  5.0e-18,  +1},
+  {111,    134.9768,    0.0005,  0.0005,   7.81e-06,    1.2e-07,  1.2e-07,   0},
+  {221,    547.862,     0.017,   0.017,    1.31e-03,    5.0e-05,  5.0e-05,   0},
+  {331,    957.78,      0.06,    0.06,     0.188,       0.006,    0.006,     0},
+  {321,    493.677,     0.015,   0.015,    5.317e-14,   9.0e-17,  9.0e-17,  +1},
+  {311,    497.611,     0.013,   0.013,    {},          {},       {},        0},
+  {310,    497.611,     0.013,   0.013,    7.3508e-12,  2.9e-15,  2.9e-15,   0},
+  {130,    497.611,     0.013,   0.013,    1.287e-14,   5.0e-17,  5.0e-17,   0},
+  {411,    1869.66,     0.05,    0.05,     6.370e-10,   2.9e-12,  2.9e-12,  +1},
+  {421,    1864.84,     0.05,    0.05,     1.604e-09,   4.0e-12,  4.0e-12,   0},
+  {431,    1968.35,     0.07,    0.07,     1.313e-09,   6.0e-12,  6.0e-12,  +1},
+  {441,    2984.1,      0.4,     0.4,      30.5,        0.5,      0.5,       0},
+  {443,    3096.900,    0.006,   0.006,    0.0926,      0.0017,   0.0017,    0},
+  {521,    5279.41,     0.07,    0.07,     4.018e-10,   1.0e-12,  1.0e-12,  +1},
+  {511,    5279.72,     0.08,    0.08,     4.339e-10,   1.1e-12,  1.1e-12,   0},
+  {531,    5366.93,     0.10,    0.10,     4.342e-10,   1.7e-12,  1.7e-12,   0},
+  {541,    6274.47,     0.32,    0.32,     1.291e-09,   2.3e-11,  2.3e-11,  +1},
+  {553,    9460.40,     0.10,    0.10,     5.40e-02,    1.3e-03,  1.3e-03,   0},
+};
+// clang-format on
+
+const PdgLine& Edition2025Line(int code)
+{
+  for (const PdgLine& line : kEdition2025Lines) {
+    if (line.code == std::abs(code)) return line;
+  }
+  ADD_FAILURE() << "no transcribed line for code " << code;
+  return kEdition2025Lines[0];
+}
+
+// The pull: our value less the file's, over the file's error on that side.
+double Pull(double ours, double pdg, double plus, double minus)
+{
+  const double difference = ours - pdg;
+  return difference / (difference >= 0 ? plus : minus);
+}
+
+double LifetimeFromWidth(double widthInMeV)
+{
+  return CLHEP::hbar_Planck / (widthInMeV * CLHEP::MeV) / CLHEP::ns;
+}
+
+// Every meson against its line of the 2025 edition, field by field; the
+// charge of a negative code is the opposite of the listed one.
+TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
+{
+  const Result run = RunMesonTable({"--compare-pdg", kEdition2025, "--csv"});
+  ExpectExit(run, 0);
+  EXPECT_EQ(run.err, "");
+  const Csv csv(run.out);
+  EXPECT_EQ(csv.header, Split(kComparisonHeader, ','));
+  ASSERT_EQ(csv.FirstColumn(), ExpectedNames());
+
+  for (std::size_t i = 0; i < csv.rows.size(); ++i) {
+    const ExpectedMeson& m = ExpectedMesons()[i];
+    const std::vector<std::string>& f = csv.rows[i];
+    SCOPED_TRACE(m.name);
+    const PdgLine& pdg = Edition2025Line(m.pdgEncoding);
+    EXPECT_EQ(f[1], std::to_string(m.pdgEncoding));
+
+    ExpectExactDouble(f[2], m.mass / CLHEP::MeV, "mass_MeV");
+    ExpectExactDouble(f[3], pdg.mass, "pdg_mass_MeV");
+    ExpectExactDouble(f[4], m.mass >= pdg.mass ? pdg.massPlus : pdg.massMinus, "pdg_mass_err_MeV");
+    ExpectCloseDouble(f[5], Pull(m.mass, pdg.mass, pdg.massPlus, pdg.massMinus), "mass_pull");
+
+    ExpectExactDouble(f[6], m.width / CLHEP::MeV, "width_MeV");
+    if (pdg.width) {
+      ExpectExactDouble(f[7], *pdg.width, "pdg_width_MeV");
+      ExpectExactDouble(
+        f[8], m.width >= *pdg.width ? *pdg.widthPlus : *pdg.widthMinus, "pdg_width_err_MeV");
+      ExpectCloseDouble(
+        f[9], Pull(m.width, *pdg.width, *pdg.widthPlus, *pdg.widthMinus), "width_pull");
+      ExpectCloseDouble(f[11], LifetimeFromWidth(*pdg.width), "pdg_lifetime_ns");
+    } else {
+      EXPECT_EQ(f[7] + f[8] + f[9] + f[11], "") << "the file gives no width";
+    }
+    ExpectExactDouble(f[10], m.lifetime / CLHEP::ns, "lifetime_ns");
+    EXPECT_EQ(f[12], "1") << "charge";
+  }
+}
+
+// The readable form shows every meson in both sections, and its last line
+// counts those more than three errors away in mass or width.
+TEST(MesonTableComparePdg, ReadableFormCountsTheMesonsFarOff)
+{
+  std::string farOff;
+  int count = 0;
+  for (const ExpectedMeson& m : ExpectedMesons()) {
+    const PdgLine& pdg = Edition2025Line(m.pdgEncoding);
+    bool far = std::abs(Pull(m.mass, pdg.mass, pdg.massPlus, pdg.massMinus)) > 3;
+    if (pdg.width) {
+      far = far || std::abs(Pull(m.width, *pdg.width, *pdg.widthPlus, *pdg.widthMinus)) > 3;
+    }
+    if (!far) continue;
+    ++count;
+    farOff += " " + m.name;
+  }
+
+  const Result run = RunMesonTable({"--compare-pdg", kEdition2025});
+  ExpectExit(run, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("MASSES, WIDTHS, AND MC ID NUMBERS FROM 2025 EDITION OF RPP"),
+            std::string::npos)
+    << lines.front();
+  EXPECT_EQ(lines.back(),
+            std::to_string(count) +
+              " of 28 mesons lie more than 3 errors from the file in mass or width:" + farOff);
+  for (const std::string& name : ExpectedNames()) {
+    const auto rows = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.starts_with(name + " ");
+    });
+    EXPECT_EQ(rows, 2) << name << ": one row for its mass, one for its width";
+  }
+}
+
+// Each edition read as it is, with --group: the bottom mesons alone, and the
+// Bs width, which the two editions give differently.
+TEST(MesonTableComparePdg, ReadsEachEditionAsItStandsWithAGroup)
+{
+  struct Case
+  {
+    std::string file;
+    double bsWidth, bsWidthError;  // MeV, from the files' 531 lines
+  };
+  const Case cases[] = {{kEdition2024, 4.330e-10, 1.4e-12}, {kEdition2025, 4.342e-10, 1.7e-12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Result run = RunMesonTable({"--group=bottom", "--compare-pdg", c.file, "--csv"});
+    ExpectExit(run, 0);
+    const Csv csv(run.out);
+    EXPECT_EQ(csv.FirstColumn(), ExpectedNames("bottom"));
+    for (const char* name : {"Bs0", "anti_Bs0"}) {
+      const std::vector<std::string>* row = csv.Row(name);
+      if (row == nullptr) continue;
+      const double ours = FindExpectedMeson(name)->width;
+      ExpectExactDouble(csv.Field(*row, "pdg_width_MeV"), c.bsWidth, name);
+      ExpectExactDouble(csv.Field(*row, "pdg_width_err_MeV"), c.bsWidthError, name);
+      ExpectCloseDouble(csv.Field(*row, "width_pull"), (ours - c.bsWidth) / c.bsWidthError, name);
+    }
+  }
+}
+
+// tests/data/pdg-fixture.txt holds four lines, made for these cases: pi
+// (mass 0.139 GeV, errors +0.0001 -0.001, no width, charge +); D0 and D+ on
+// one line (1.870 GeV, +0.001 -0.0002, width 0 with zero errors, "0,+");
+// Ds+ with our own mass and width but charge 0; etac with our mass, zero
+// errors, and a width without errors.
+TEST(MesonTableComparePdg, HandMadeCases)
+{
+  struct Case
+  {
+    const char* name;
+    std::optional<double> pdgMass, massError;  // MeV; the error on the side of the difference
+    std::optional<double> pdgWidth, widthError;
+    const char* chargeAgrees;
+  };
+  const Case cases[] = {
+    {"pi+", 139, 0.1, {}, {}, "1"},  // above the file's value: the + error
+    {"pi-", 139, 0.1, {}, {}, "1"},  // charge -: the opposite of the file's +
+    {"D0", 1870, 0.2, 0, 0, "1"},    // below: the - error; the first code's charge
+    {"anti_D0", 1870, 0.2, 0, 0, "1"},
+    {"D+", 1870, 0.2, 0, 0, "1"},  // the second code's charge
+    {"D-", 1870, 0.2, 0, 0, "1"},
+    {"Ds+", 1968.45, 0.07, 1.317e-09, 6e-12, "0"},
+    {"Ds-", 1968.45, 0.07, 1.317e-09, 6e-12, "0"},
+    {"etac", 2980.3, 0, 28.6, {}, "1"},
+    {"kaon+", {}, {}, {}, {}, ""},  // not in the file
+    {"J/psi", {}, {}, {}, {}, ""},
+  };
+  const Result run = RunMesonTable({"--compare-pdg", kDataDir + "/pdg-fixture.txt", "--csv"});
+  ExpectExit(run, 0);
+  const Csv csv(run.out);
+  EXPECT_EQ(csv.FirstColumn(), ExpectedNames());
+
+  const auto expectMeasured = [&](const std::vector<std::string>& row,
+                                  const char* quantity,
+                                  double ours,
+                                  std::optional<double>
+                                    pdg,
+                                  std::optional<double>
+                                    error) {
+    const std::string q = quantity;
+    const std::string value = csv.Field(row, "pdg_" + q + "_MeV");
+    const std::string err = csv.Field(row, "pdg_" + q + "_err_MeV");
+    const std::string pull = csv.Field(row, q + "_pull");
+    if (pdg) {
+      ExpectExactDouble(value, *pdg, "pdg_" + q + "_MeV");
+    } else {
+      EXPECT_EQ(value, "") << q;
+    }
+    if (error) {
+      ExpectExactDouble(err, *error, "pdg_" + q + "_err_MeV");
+    } else {
+      EXPECT_EQ(err, "") << q;
+    }
+    if (pdg && error && *error > 0) {
+      ExpectCloseDouble(pull, (ours - *pdg) / *error, q + "_pull");
+    } else {
+      EXPECT_EQ(pull, "") << q << ": no pull without a value and a non-zero error";
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string>* row = csv.Row(c.name);
+    if (row == nullptr) continue;
+    const ExpectedMeson& m = *FindExpectedMeson(c.name);
+    expectMeasured(*row, "mass", m.mass, c.pdgMass, c.massError);
+    expectMeasured(*row, "width", m.width, c.pdgWidth, c.widthError);
+    const std::string lifetime = csv.Field(*row, "pdg_lifetime_ns");
+    if (c.pdgWidth && *c.pdgWidth > 0) {
+      ExpectCloseDouble(lifetime, LifetimeFromWidth(*c.pdgWidth), "pdg_lifetime_ns");
+    } else {
+      EXPECT_EQ(lifetime, "") << "no lifetime without a non-zero width";
+    }
+    EXPECT_EQ(csv.Field(*row, "charge_agrees"), c.chargeAgrees);
+  }
+
+  // The readable form says so where a code is absent, and counts pi+, pi-
+  // (5.7 errors) and D0, anti_D0 (26 errors) as far off.
+  const Result readable = RunMesonTable({"--compare-pdg", kDataDir + "/pdg-fixture.txt"});
+  ExpectExit(readable, 0);
+  const std::vector<std::string> lines = Lines(readable.out);
+  ASSERT_FALSE(lines.empty());
+  const auto absent = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("kaon+ ") && line.ends_with("not in file");
+  });
+  EXPECT_EQ(absent, 2);
+  EXPECT_EQ(lines.back(),
+            "4 of 28 mesons lie more than 3 errors from the file in mass or width: pi+ pi- D0 "
+            "anti_D0");
+}
+
+// A file that cannot be read or has a line off the layout stops the program
+// before any output: one line on stderr naming the file and the line, and
+// status 2. The files under tests/data/bad/ are made for these cases.
+TEST(MesonTableComparePdg, BadInputIsAnErrorBeforeAnyOutput)
+{
+  struct Case
+  {
+    std::string file;  // relative to the data directory
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+    {"missing.txt", "missing.txt: No such file or directory"},
+    {"bad", "bad: Is a directory"},
+    {"bad/\033[31m", "'bad/\\033[31m': No such file or directory"},
+    {"", "'': No such file or directory"},
+    {"bad/no-data.txt",
+     "bad/no-data.txt: no particle data: every line is blank or begins with '*'"},
+    {"bad/short-line.txt",
+     "bad/short-line.txt:5: line is too short: 60 columns, the layout has 128"},
+    {"bad/shifted-columns.txt", "bad/shifted-columns.txt:4: column 61 is not blank"},
+    {"bad/mass-not-a-number.txt",
+     "bad/mass-not-a-number.txt:4: mass '1.39570O9E-01' in columns 34-51 is not a number"},
+    {"bad/width-error-not-a-number.txt",
+     "bad/width-error-not-a-number.txt:5: width error '+1.2E-1x' in columns 90-97 is not a "
+     "number"},
+    {"bad/code-not-a-number.txt",
+     "bad/code-not-a-number.txt:4: particle code '21l1' in columns 1-8 is not a number"},
+    {"bad/negative-error.txt",
+     "bad/negative-error.txt:4: positive mass error in columns 53-60 is negative"},
+    {"bad/charge-not-a-charge.txt",
+     "bad/charge-not-a-charge.txt:4: charge state '?' is not a charge"},
+    {"bad/charge-count.txt", "bad/charge-count.txt:4: 1 charge state '+' for 2 particle codes"},
+    {"bad/duplicate-code.txt",
+     "bad/duplicate-code.txt:6: particle code 211 is given again (first on line 4)"},
+    {"bad/control-character.txt",
+     "bad/control-character.txt:4: character '\\033' in column 110 is not printable"},
+  };
+  for (const Case& c : cases) {
+    for (const char* form : {"--csv", "--group=light"}) {
+      SCOPED_TRACE(c.file + " " + form);
+      const Result run = RunWith({.args = {"--compare-pdg", c.file, form}, .directory = kDataDir});
+      ExpectExit(run, 2);
+      EXPECT_EQ(run.err, "meson-table: " + c.message + "\n");
+      EXPECT_EQ(run.out, "");
+    }
+  }
+}
+
+// The manual page's options and exit statuses are those of --help.
+TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
+{
+  std::ifstream manual(MESON_TABLE_MANPAGE);
+  ASSERT_TRUE(manual) << "cannot read " << MESON_TABLE_MANPAGE;
+  std::set<std::string> manOptions, manStatuses;
+  std::string section, line, previous;
+  const std::regex option(R"(^\.BI? ((?:\\-)+[a-z\\-]+)=? ?.*)");
+  const std::regex status(R"(^\.B ([0-9]+)$)");
+  while (std::getline(manual, line)) {
+    if (line.starts_with(".SH ")) section = line.substr(4);
+    std::smatch match;
+    if (previous == ".TP" && section == "OPTIONS" && std::regex_match(line, match, option)) {
+      manOptions.insert(std::regex_replace(match[1].str(), std::regex(R"(\\-)"), "-"));
+    }
+    if (previous == ".TP" && section == "EXIT STATUS" && std::regex_match(line, match, status)) {
+      manStatuses.insert(match[1]);
+    }
+    previous = line;
+  }
+
+  const Result help = RunMesonTable({"--help"});
+  ExpectExit(help, 0);
+  std::set<std::string> helpOptions, helpStatuses;
+  for (const std::string& helpLine : Lines(help.out)) {
+    std::smatch match;
+    if (std::regex_match(helpLine, match, std::regex(R"(^ +(--[a-z-]+)[= ].*)"))) {
+      helpOptions.insert(match[1]);
+    }
+    if (std::regex_match(helpLine, match, std::regex(R"(^ ([0-9]+)  .*)"))) {
+      helpStatuses.insert(match[1]);
+    }
+  }
+  EXPECT_EQ(helpOptions.size(), 6u);
+  EXPECT_EQ(manOptions, helpOptions);
+  EXPECT_EQ(helpStatuses, (std::set<std::string>{"0", "1", "2", "3"}));
+  EXPECT_EQ(manStatuses, helpStatuses);
 }
 }  // namespace

@@ -1,78 +1,104 @@
 // meson-table: makes the library's mesons the way an application does,
-// through ZefMesonConstructor, and lists what the particle table then holds
-// for each of the 28 meson names, in the constructor's order.
+// through ZefMesonConstructor, and lists what the particle table then holds,
+// in the order the definitions entered it; or compares them with a Particle
+// Data Group mass and width table (--compare-pdg).
 //
-//   meson-table [--group light|charm|bottom] [--csv | --channels-csv]
-//
-// The default output is a readable table; --csv prints one row per meson and
-// --channels-csv one row per decay channel, for other tools to read. Doubles
-// in the CSV forms are printed with %.17g, so they read back to the very same
-// double.
+// Everything the program prints to stdout is made first and written at the
+// end in one go, so a bad command line or a bad file stops it before any
+// output, and a failed write is seen and reported.
 
+#include "PdgTable.hh"
+#include "Text.hh"
 #include "ZefDecayTable.hh"
 #include "ZefMesonConstructor.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefVDecayChannel.hh"
+#include "ZefmesonsVersion.hh"
 
+#include <CLHEP/Units/PhysicalConstants.h>
+#include <CLHEP/Units/SystemOfUnits.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace
 {
-// The particle names of the constructor's groups, in its calling order.
-constexpr const char* kMesonNames[] = {
-  // light
-  "pi+",
-  "pi-",
-  "pi0",
-  "eta",
-  "eta_prime",
-  "kaon+",
-  "kaon-",
-  "kaon0",
-  "anti_kaon0",
-  "kaon0L",
-  "kaon0S",
-  // charm
-  "D+",
-  "D-",
-  "D0",
-  "anti_D0",
-  "Ds+",
-  "Ds-",
-  "etac",
-  "J/psi",
-  // bottom
-  "B+",
-  "B-",
-  "B0",
-  "anti_B0",
-  "Bs0",
-  "anti_Bs0",
-  "Bc+",
-  "Bc-",
-  "Upsiron"};
+using namespace zef::meson_table;
 
-constexpr const char* kUsage =
-  "Usage: meson-table [--group light|charm|bottom] [--csv | --channels-csv]\n"
+constexpr int kExitMakingFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitWriteError = 3;
+
+constexpr const char* kHelp =
+  "Usage: meson-table [OPTION]...\n"
+  "Make the mesons through ZefMesonConstructor, as an application does, and list\n"
+  "what the particle table then holds, in the order the definitions entered it.\n"
   "\n"
-  "Makes the mesons through ZefMesonConstructor::ConstructParticle() and lists\n"
-  "what the particle table holds for them, in the constructor's order.\n"
+  "      --group=GROUP       make only one group, light, charm or bottom, through\n"
+  "                            its own operation\n"
+  "      --csv               one CSV row per meson instead of the readable table\n"
+  "      --channels-csv      one CSV row per decay channel instead\n"
+  "      --compare-pdg=FILE  compare each meson's mass, width, lifetime and charge\n"
+  "                            with FILE, a Particle Data Group mass and width\n"
+  "                            table in its Monte Carlo format (- for the\n"
+  "                            standard input); with --csv, one CSV row per meson\n"
+  "      --help              display this help and exit\n"
+  "      --version           output version information and exit\n"
   "\n"
-  "  --group GROUP   make only one group (light, charm or bottom) through its\n"
-  "                  own operation, and list only what the table then holds;\n"
-  "                  --group=GROUP works too\n"
-  "  --csv           one CSV row per meson instead of the readable table\n"
-  "  --channels-csv  one CSV row per decay channel instead of the readable table\n"
-  "  --help          print this help and exit\n"
+  "Every double in the CSV forms is written in the shortest form that reads back\n"
+  "to exactly the value the particle table holds.\n"
   "\n"
-  "Exit status: 0 on success, 1 if making the mesons failed, 2 on a usage error.\n";
+  "Exit status:\n"
+  " 0  if OK,\n"
+  " 1  if making the mesons failed,\n"
+  " 2  if the command line or FILE is wrong,\n"
+  " 3  if the output could not be written (nothing is said when the reader\n"
+  "    has closed the pipe early).\n";
+
+constexpr const char* kVersion = "meson-table (libZefmesons) " ZEFMESONS_VERSION_STRING
+                                 "\n"
+                                 "libZefmesons " ZEFMESONS_VERSION_STRING "\n";
+
+// Writes `text` to stdout and closes it. Returns the exit status: 0, or
+// kExitWriteError after a failure, which it reports unless the reader has
+// closed the pipe (with SIGPIPE at its default, the signal ends the program
+// before that, as quietly).
+int WriteOutput(std::string_view text)
+{
+  int error = 0;
+  while (!text.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      error = written < 0 ? errno : EIO;
+      break;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (error == 0 && close(STDOUT_FILENO) != 0 && errno != EINTR) error = errno;
+  if (error == 0) return 0;
+  if (error != EPIPE) std::fprintf(stderr, "meson-table: write error: %s\n", std::strerror(error));
+  return kExitWriteError;
+}
+
+[[noreturn]] void UsageError(const std::string& problem)
+{
+  std::fprintf(stderr, "meson-table: %s\nTry 'meson-table --help'.\n", problem.c_str());
+  std::exit(kExitUsage);
+}
+
+// The command line.
 
 enum class Form
 {
@@ -84,54 +110,158 @@ enum class Form
 struct Options
 {
   Form form = Form::Readable;
+  const char* formOption = nullptr;
   void (*construct)() = &ZefMesonConstructor::ConstructParticle;
+  bool groupGiven = false;
+  std::optional<std::string> pdgFile;
 };
 
-const char* KindName(ZefDecayChannelKind kind)
+enum class OptionId
 {
-  switch (kind) {
-    case ZefDecayChannelKind::PhaseSpace:
-      return "phase_space";
-    case ZefDecayChannelKind::KL3:
-      return "kl3";
-    case ZefDecayChannelKind::Dalitz:
-      return "dalitz";
+  Group,
+  Csv,
+  ChannelsCsv,
+  ComparePdg,
+  Help,
+  Version,
+};
+
+struct LongOption
+{
+  std::string_view name;
+  bool takesArgument;
+  OptionId id;
+};
+
+constexpr LongOption kOptions[] = {
+  {"group", true, OptionId::Group},
+  {"csv", false, OptionId::Csv},
+  {"channels-csv", false, OptionId::ChannelsCsv},
+  {"compare-pdg", true, OptionId::ComparePdg},
+  {"help", false, OptionId::Help},
+  {"version", false, OptionId::Version},
+};
+
+// The option `name` names: itself, or the one option it abbreviates.
+const LongOption& FindOption(std::string_view name, std::string_view argument)
+{
+  std::vector<const LongOption*> candidates;
+  for (const LongOption& option : kOptions) {
+    if (option.name == name) return option;
+    if (!name.empty() && option.name.starts_with(name)) candidates.push_back(&option);
   }
-  return "unknown";
+  if (candidates.empty()) UsageError(Concat("unrecognized option ", Quoted(argument)));
+  if (candidates.size() > 1) {
+    std::string problem =
+      Concat("option ", Quoted(Concat("--", name)), " is ambiguous; possibilities:");
+    for (const LongOption* option : candidates) {
+      problem += Concat(" ", Quoted(Concat("--", option->name)));
+    }
+    UsageError(problem);
+  }
+  return *candidates.front();
 }
 
-std::string Exact(double value)
+void SetForm(Options& options, Form form, const char* option)
 {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
+  if (options.formOption != nullptr && options.form != form) {
+    UsageError(Concat(options.formOption, " and ", option, " exclude each other"));
+  }
+  options.form = form;
+  options.formOption = option;
 }
 
-std::string Readable(double value)
+void SetGroup(Options& options, std::string_view group)
 {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
+  if (options.groupGiven) UsageError("--group given more than once");
+  options.groupGiven = true;
+  if (group == "light") {
+    options.construct = &ZefMesonConstructor::ConstructLightMesons;
+  } else if (group == "charm") {
+    options.construct = &ZefMesonConstructor::ConstructCharmMesons;
+  } else if (group == "bottom") {
+    options.construct = &ZefMesonConstructor::ConstructBottomMesons;
+  } else {
+    UsageError(Concat(
+      "invalid argument ", Quoted(group), " for '--group' (valid: 'light', 'charm', 'bottom')"));
+  }
 }
 
-// +1, -1 and 0, as quantum numbers and charges are written.
-std::string Signed(int value)
+// Options in the order given; --help and --version act where they stand.
+// Long options may be abbreviated to any prefix that names one of them.
+Options ParseOptions(int argc, char** argv)
 {
-  char text[16];
-  std::snprintf(text, sizeof text, value == 0 ? "%d" : "%+d", value);
-  return text;
+  Options options;
+  std::vector<std::string_view> operands;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+      operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (!arg.starts_with("--")) UsageError(Concat("invalid option -- ", Quoted(arg.substr(1, 1))));
+
+    const std::string_view body = arg.substr(2);
+    const std::size_t equals = body.find('=');
+    const LongOption& option = FindOption(body.substr(0, equals), arg);
+    const std::string shownName = Concat("'--", option.name, "'");
+    std::optional<std::string_view> argument;
+    if (equals != std::string_view::npos) {
+      if (!option.takesArgument)
+        UsageError(Concat("option ", shownName, " doesn't allow an argument"));
+      argument = body.substr(equals + 1);
+    } else if (option.takesArgument) {
+      if (i + 1 == argc) UsageError(Concat("option ", shownName, " requires an argument"));
+      argument = argv[++i];
+    }
+
+    switch (option.id) {
+      case OptionId::Group:
+        SetGroup(options, *argument);
+        break;
+      case OptionId::Csv:
+        SetForm(options, Form::MesonCsv, "--csv");
+        break;
+      case OptionId::ChannelsCsv:
+        SetForm(options, Form::ChannelCsv, "--channels-csv");
+        break;
+      case OptionId::ComparePdg:
+        if (options.pdgFile) UsageError("--compare-pdg given more than once");
+        options.pdgFile = std::string(*argument);
+        break;
+      case OptionId::Help:
+        std::exit(WriteOutput(kHelp));
+      case OptionId::Version:
+        std::exit(WriteOutput(kVersion));
+    }
+  }
+  if (!operands.empty()) UsageError(Concat("extra operand ", Quoted(operands.front())));
+  if (options.pdgFile && options.form == Form::ChannelCsv) {
+    UsageError("--compare-pdg and --channels-csv exclude each other");
+  }
+  return options;
 }
 
-std::string Signed(double value)
+// The listings.
+
+using Mesons = std::vector<const ZefParticleDefinition*>;
+
+// Everything the particle table holds, in the order it entered: in this
+// program, exactly the mesons the constructor call made.
+Mesons TableContents()
 {
-  char text[32];
-  std::snprintf(text, sizeof text, value == 0 ? "%.10g" : "%+.10g", value);
-  return text;
+  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  return Mesons(table->begin(), table->end());
 }
 
 // One CSV record. A field holding a comma, a quote or a line break is quoted,
 // with its quotes doubled (RFC 4180).
-void PrintCsvRecord(const std::vector<std::string>& fields)
+std::string CsvRecord(const std::vector<std::string>& fields)
 {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -148,19 +278,14 @@ void PrintCsvRecord(const std::vector<std::string>& fields)
     }
     line += '"';
   }
-  line += '\n';
-  std::fputs(line.c_str(), stdout);
+  return line + '\n';
 }
 
-std::vector<const ZefParticleDefinition*> ListedMesons()
-{
-  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
-  std::vector<const ZefParticleDefinition*> listed;
-  for (const char* name : kMesonNames) {
-    if (const ZefParticleDefinition* meson = table->FindParticle(name)) listed.push_back(meson);
-  }
-  return listed;
-}
+std::string Readable(double value) { return Format("%.10g", value); }
+
+// +1, -1 and 0, as quantum numbers and charges are written.
+std::string Signed(int value) { return Format(value == 0 ? "%d" : "%+d", value); }
+std::string Signed(double value) { return Format(value == 0 ? "%.10g" : "%+.10g", value); }
 
 std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel)
 {
@@ -171,42 +296,45 @@ std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel)
   return names;
 }
 
-void PrintMesonCsv(const std::vector<const ZefParticleDefinition*>& mesons)
+std::string MesonCsv(const Mesons& mesons)
 {
-  PrintCsvRecord({"name",        "mass_MeV",    "width_MeV", "charge",   "2J",
-                  "P",           "C",           "2I",        "2I3",      "G",
-                  "type",        "lepton",      "baryon",    "pdg",      "stable",
-                  "lifetime_ns", "short_lived", "subtype",   "anti_pdg", "magnetic_moment",
-                  "channels"});
+  std::string text =
+    CsvRecord({"name",        "mass_MeV",    "width_MeV", "charge",   "2J",
+               "P",           "C",           "2I",        "2I3",      "G",
+               "type",        "lepton",      "baryon",    "pdg",      "stable",
+               "lifetime_ns", "short_lived", "subtype",   "anti_pdg", "magnetic_moment",
+               "channels"});
   for (const ZefParticleDefinition* m : mesons) {
     const ZefDecayTable* decays = m->GetDecayTable();
-    PrintCsvRecord({m->GetParticleName(),
-                    Exact(m->GetMass()),
-                    Exact(m->GetWidth()),
-                    Exact(m->GetCharge()),
-                    std::to_string(m->GetDoubledSpin()),
-                    std::to_string(m->GetParity()),
-                    std::to_string(m->GetCConjugation()),
-                    std::to_string(m->GetDoubledIsospin()),
-                    std::to_string(m->GetDoubledIsospin3()),
-                    std::to_string(m->GetGParity()),
-                    m->GetParticleType(),
-                    std::to_string(m->GetLeptonNumber()),
-                    std::to_string(m->GetBaryonNumber()),
-                    std::to_string(m->GetPDGEncoding()),
-                    m->IsStable() ? "1" : "0",
-                    Exact(m->GetLifetime()),
-                    m->IsShortLived() ? "1" : "0",
-                    m->GetParticleSubType(),
-                    std::to_string(m->GetAntiPDGEncoding()),
-                    Exact(m->GetMagneticMoment()),
-                    decays == nullptr ? "none" : std::to_string(decays->entries())});
+    text += CsvRecord({m->GetParticleName(),
+                       Shortest(m->GetMass() / CLHEP::MeV),
+                       Shortest(m->GetWidth() / CLHEP::MeV),
+                       Shortest(m->GetCharge() / CLHEP::eplus),
+                       std::to_string(m->GetDoubledSpin()),
+                       std::to_string(m->GetParity()),
+                       std::to_string(m->GetCConjugation()),
+                       std::to_string(m->GetDoubledIsospin()),
+                       std::to_string(m->GetDoubledIsospin3()),
+                       std::to_string(m->GetGParity()),
+                       m->GetParticleType(),
+                       std::to_string(m->GetLeptonNumber()),
+                       std::to_string(m->GetBaryonNumber()),
+                       std::to_string(m->GetPDGEncoding()),
+                       m->IsStable() ? "1" : "0",
+                       Shortest(m->GetLifetime() / CLHEP::ns),
+                       m->IsShortLived() ? "1" : "0",
+                       m->GetParticleSubType(),
+                       std::to_string(m->GetAntiPDGEncoding()),
+                       Shortest(m->GetMagneticMoment()),
+                       decays == nullptr ? "none" : std::to_string(decays->entries())});
   }
+  return text;
 }
 
-void PrintChannelCsv(const std::vector<const ZefParticleDefinition*>& mesons)
+std::string ChannelCsv(const Mesons& mesons)
 {
-  PrintCsvRecord({"parent", "index", "kind", "br", "daughters", "d1", "d2", "d3", "d4"});
+  std::string text =
+    CsvRecord({"parent", "index", "kind", "br", "daughters", "d1", "d2", "d3", "d4"});
   for (const ZefParticleDefinition* m : mesons) {
     const ZefDecayTable* decays = m->GetDecayTable();
     if (decays == nullptr) continue;
@@ -214,138 +342,290 @@ void PrintChannelCsv(const std::vector<const ZefParticleDefinition*>& mesons)
       const ZefVDecayChannel& channel = *decays->GetDecayChannel(i);
       std::vector<std::string> record{channel.GetParentName(),
                                       std::to_string(i + 1),
-                                      KindName(channel.GetKind()),
-                                      Exact(channel.GetBR()),
+                                      ZefDecayChannelKindName(channel.GetKind()),
+                                      Shortest(channel.GetBR()),
                                       std::to_string(channel.GetNumberOfDaughters())};
       std::vector<std::string> daughters = DaughterNames(channel);
       daughters.resize(4);
       record.insert(record.end(), daughters.begin(), daughters.end());
-      PrintCsvRecord(record);
+      text += CsvRecord(record);
     }
   }
+  return text;
 }
 
-void PrintReadable(const std::vector<const ZefParticleDefinition*>& mesons)
+std::string ReadableTable(const Mesons& mesons)
 {
-  std::printf("%-11s %6s %11s %11s %11s %6s %3s %3s %3s %3s %3s %3s  %s\n",
-              "name",
-              "PDG",
-              "mass/MeV",
-              "width/MeV",
-              "lifetime/ns",
-              "charge",
-              "2J",
-              "P",
-              "C",
-              "2I",
-              "2I3",
-              "G",
-              "sub-type");
+  std::string text = Format("%-11s %6s %11s %11s %11s %6s %3s %3s %3s %3s %3s %3s  %s\n",
+                            "name",
+                            "PDG",
+                            "mass/MeV",
+                            "width/MeV",
+                            "lifetime/ns",
+                            "charge",
+                            "2J",
+                            "P",
+                            "C",
+                            "2I",
+                            "2I3",
+                            "G",
+                            "sub-type");
   for (const ZefParticleDefinition* m : mesons) {
-    std::printf("%-11s %6d %11s %11s %11s %6s %3d %3s %3s %3d %3s %3s  %s\n",
-                m->GetParticleName().c_str(),
-                m->GetPDGEncoding(),
-                Readable(m->GetMass()).c_str(),
-                Readable(m->GetWidth()).c_str(),
-                Readable(m->GetLifetime()).c_str(),
-                Signed(m->GetCharge()).c_str(),
-                m->GetDoubledSpin(),
-                Signed(m->GetParity()).c_str(),
-                Signed(m->GetCConjugation()).c_str(),
-                m->GetDoubledIsospin(),
-                Signed(m->GetDoubledIsospin3()).c_str(),
-                Signed(m->GetGParity()).c_str(),
-                m->GetParticleSubType().c_str());
+    text += Format("%-11s %6d %11s %11s %11s %6s %3d %3s %3s %3d %3s %3s  %s\n",
+                   m->GetParticleName().c_str(),
+                   m->GetPDGEncoding(),
+                   Readable(m->GetMass() / CLHEP::MeV).c_str(),
+                   Readable(m->GetWidth() / CLHEP::MeV).c_str(),
+                   Readable(m->GetLifetime() / CLHEP::ns).c_str(),
+                   Signed(m->GetCharge() / CLHEP::eplus).c_str(),
+                   m->GetDoubledSpin(),
+                   Signed(m->GetParity()).c_str(),
+                   Signed(m->GetCConjugation()).c_str(),
+                   m->GetDoubledIsospin(),
+                   Signed(m->GetDoubledIsospin3()).c_str(),
+                   Signed(m->GetGParity()).c_str(),
+                   m->GetParticleSubType().c_str());
     const ZefDecayTable* decays = m->GetDecayTable();
     if (decays == nullptr) {
-      std::printf("    (no decay table)\n");
+      text += "    (no decay table)\n";
       continue;
     }
     for (std::size_t i = 0; i < decays->entries(); ++i) {
       const ZefVDecayChannel& channel = *decays->GetDecayChannel(i);
       std::string daughters;
-      for (const std::string& name : DaughterNames(channel)) daughters += " " + name;
-      std::printf("    %-11s %-8s ->%s\n",
-                  KindName(channel.GetKind()),
-                  Readable(channel.GetBR()).c_str(),
-                  daughters.c_str());
+      for (const std::string& name : DaughterNames(channel)) daughters += Concat(" ", name);
+      text += Format("    %-11s %-8s ->%s\n",
+                     ZefDecayChannelKindName(channel.GetKind()),
+                     Readable(channel.GetBR()).c_str(),
+                     daughters.c_str());
     }
   }
+  return text;
 }
 
-[[noreturn]] void UsageError(const std::string& problem)
-{
-  std::fprintf(stderr, "meson-table: %s\n\n%s", problem.c_str(), kUsage);
-  std::exit(2);
-}
+// The comparison with a PDG table.
 
-void SetForm(Options& options, Form form)
+// One quantity of one meson, MeV.
+struct Compared
 {
-  if (options.form != Form::Readable && options.form != form) {
-    UsageError("--csv and --channels-csv exclude each other");
+  double ours = 0;
+  std::optional<double> pdg;         // the file's value
+  std::optional<double> error;       // the file's error on the side of the difference
+  std::optional<double> difference;  // ours - file
+  std::optional<double> pull;        // difference / error, where the error is not zero
+};
+
+struct MesonComparison
+{
+  const ZefParticleDefinition* meson = nullptr;
+  const PdgEntry* entry = nullptr;  // null: the code is not in the file
+  Compared mass;
+  Compared width;
+  std::optional<double> pdgLifetime;  // ns, hbar over the file's width
+  bool chargeAgrees = false;
+
+  bool FarOff() const
+  {
+    const auto far = [](const Compared& c) { return c.pull && std::abs(*c.pull) > 3; };
+    return far(mass) || far(width);
   }
-  options.form = form;
+};
+
+Compared Compare(double ours, const std::optional<PdgMeasurement>& pdg)
+{
+  Compared compared;
+  compared.ours = ours;
+  if (!pdg) return compared;
+  compared.pdg = pdg->value;
+  compared.difference = ours - *compared.pdg;
+  const std::optional<double>& error = *compared.difference > 0 ? pdg->plusError
+                                       : *compared.difference < 0
+                                         ? pdg->minusError
+                                         : (pdg->plusError ? pdg->plusError : pdg->minusError);
+  if (!error) return compared;
+  compared.error = *error;
+  if (*compared.error > 0) compared.pull = *compared.difference / *compared.error;
+  return compared;
 }
 
-void SetGroup(Options& options, std::string_view group)
+std::vector<MesonComparison> CompareAll(const Mesons& mesons, const PdgTable& pdg)
 {
-  if (group == "light") {
-    options.construct = &ZefMesonConstructor::ConstructLightMesons;
-  } else if (group == "charm") {
-    options.construct = &ZefMesonConstructor::ConstructCharmMesons;
-  } else if (group == "bottom") {
-    options.construct = &ZefMesonConstructor::ConstructBottomMesons;
-  } else {
-    UsageError("unknown group '" + std::string(group) + "' (light, charm or bottom)");
+  std::vector<MesonComparison> comparisons;
+  for (const ZefParticleDefinition* m : mesons) {
+    MesonComparison c;
+    c.meson = m;
+    // A particle with a negative code is the antiparticle of the file's
+    // entry: the same mass and width, the opposite charge.
+    const int code = m->GetPDGEncoding();
+    c.entry = pdg.Find(std::abs(code));
+    c.mass = Compare(m->GetMass() / CLHEP::MeV, c.entry ? c.entry->mass : std::nullopt);
+    c.width = Compare(m->GetWidth() / CLHEP::MeV, c.entry ? c.entry->width : std::nullopt);
+    if (c.entry) {
+      if (c.entry->width && c.entry->width->value > 0) {
+        c.pdgLifetime = CLHEP::hbar_Planck / (c.entry->width->value * CLHEP::MeV) / CLHEP::ns;
+      }
+      const int fileThirds = code < 0 ? -c.entry->chargeInThirds : c.entry->chargeInThirds;
+      c.chargeAgrees = std::abs(m->GetCharge() / CLHEP::eplus * 3 - fileThirds) < 1e-9;
+    }
+    comparisons.push_back(c);
   }
+  return comparisons;
 }
 
-Options ParseOptions(int argc, char** argv)
+std::string ShortestOrEmpty(const std::optional<double>& value)
 {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      std::exit(0);
-    } else if (arg == "--csv") {
-      SetForm(options, Form::MesonCsv);
-    } else if (arg == "--channels-csv") {
-      SetForm(options, Form::ChannelCsv);
-    } else if (arg == "--group") {
-      if (i + 1 == argc) UsageError("--group needs a group name");
-      SetGroup(options, argv[++i]);
-    } else if (arg.starts_with("--group=")) {
-      SetGroup(options, arg.substr(std::string_view("--group=").size()));
+  return value ? Shortest(*value) : std::string();
+}
+
+std::string ComparisonCsv(const std::vector<MesonComparison>& comparisons)
+{
+  std::string text = CsvRecord({"name",
+                                "pdg",
+                                "mass_MeV",
+                                "pdg_mass_MeV",
+                                "pdg_mass_err_MeV",
+                                "mass_pull",
+                                "width_MeV",
+                                "pdg_width_MeV",
+                                "pdg_width_err_MeV",
+                                "width_pull",
+                                "lifetime_ns",
+                                "pdg_lifetime_ns",
+                                "charge_agrees"});
+  for (const MesonComparison& c : comparisons) {
+    text += CsvRecord({c.meson->GetParticleName(),
+                       std::to_string(c.meson->GetPDGEncoding()),
+                       Shortest(c.mass.ours),
+                       ShortestOrEmpty(c.mass.pdg),
+                       ShortestOrEmpty(c.mass.error),
+                       ShortestOrEmpty(c.mass.pull),
+                       Shortest(c.width.ours),
+                       ShortestOrEmpty(c.width.pdg),
+                       ShortestOrEmpty(c.width.error),
+                       ShortestOrEmpty(c.width.pull),
+                       Shortest(c.meson->GetLifetime() / CLHEP::ns),
+                       ShortestOrEmpty(c.pdgLifetime),
+                       c.entry ? (c.chargeAgrees ? "1" : "0") : ""});
+  }
+  return text;
+}
+
+std::string Shown(const std::optional<double>& value, const char* format)
+{
+  return value ? Format(format, *value) : std::string("-");
+}
+
+// One section of the readable comparison: the masses with the charge
+// check, or the widths with the lifetimes.
+std::string ReadableSection(const std::vector<MesonComparison>& comparisons, const char* quantity,
+                            Compared MesonComparison::*member, bool withLifetime)
+{
+  std::string text = Format("%-11s %6s %12s %12s %10s %11s %7s  %s\n",
+                            "name",
+                            "PDG",
+                            Format("%s/MeV", quantity).c_str(),
+                            "file",
+                            "error",
+                            "difference",
+                            "pull",
+                            withLifetime ? "lifetime/ns  file" : "charge");
+  for (const MesonComparison& c : comparisons) {
+    const Compared& q = c.*member;
+    text += Format("%-11s %6d %12s",
+                   c.meson->GetParticleName().c_str(),
+                   c.meson->GetPDGEncoding(),
+                   Readable(q.ours).c_str());
+    if (c.entry == nullptr) {
+      text += "  not in file\n";
+      continue;
+    }
+    text += Format(" %12s %10s %11s %7s  ",
+                   Shown(q.pdg, "%.10g").c_str(),
+                   Shown(q.error, "%.3g").c_str(),
+                   Shown(q.difference, "%.3g").c_str(),
+                   Shown(q.pull, "%.2f").c_str());
+    if (withLifetime) {
+      text += Format("%11s  %s\n",
+                     Readable(c.meson->GetLifetime() / CLHEP::ns).c_str(),
+                     Shown(c.pdgLifetime, "%.6g").c_str());
     } else {
-      UsageError("unknown option '" + std::string(arg) + "'");
+      text += c.chargeAgrees ? "agrees\n" : "DIFFERS\n";
     }
   }
-  return options;
+  return text;
+}
+
+std::string ReadableComparison(const std::vector<MesonComparison>& comparisons,
+                               const std::string& file, const PdgTable& pdg)
+{
+  std::string text =
+    Concat("Compared with ", file == "-" ? "the standard input" : ShownFileName(file));
+  if (!pdg.Title().empty()) text += Concat(": ", Escaped(pdg.Title()));
+  text +=
+    "\n"
+    "Values and differences in MeV; error: the file's error on the side of the\n"
+    "difference; pull: difference / error; lifetime from the file: hbar / width.\n"
+    "\n";
+  text += ReadableSection(comparisons, "mass", &MesonComparison::mass, false);
+  text += "\n";
+  text += ReadableSection(comparisons, "width", &MesonComparison::width, true);
+  text += "\n";
+
+  std::string farOff;
+  std::size_t count = 0;
+  for (const MesonComparison& c : comparisons) {
+    if (!c.FarOff()) continue;
+    ++count;
+    farOff += Concat(" ", c.meson->GetParticleName());
+  }
+  text += Format("%zu of %zu mesons %s more than 3 errors from the file in mass or width%s%s\n",
+                 count,
+                 comparisons.size(),
+                 count == 1 ? "lies" : "lie",
+                 count == 0 ? "" : ":",
+                 farOff.c_str());
+  return text;
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
   const Options options = ParseOptions(argc, argv);
+
+  std::optional<PdgTable> pdg;
+  if (options.pdgFile) {
+    try {
+      pdg = PdgTable::Read(*options.pdgFile);
+    } catch (const PdgFileError& error) {
+      const std::string where = error.Line() == 0 ? std::string() : Format(":%d", error.Line());
+      std::fprintf(stderr,
+                   "meson-table: %s%s: %s\n",
+                   ShownFileName(*options.pdgFile).c_str(),
+                   where.c_str(),
+                   error.what());
+      return kExitUsage;
+    }
+  }
+
   try {
     options.construct();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "meson-table: making the mesons failed: %s\n", error.what());
-    return 1;
+    return kExitMakingFailed;
   }
 
-  const std::vector<const ZefParticleDefinition*> mesons = ListedMesons();
-  switch (options.form) {
-    case Form::Readable:
-      PrintReadable(mesons);
-      break;
-    case Form::MesonCsv:
-      PrintMesonCsv(mesons);
-      break;
-    case Form::ChannelCsv:
-      PrintChannelCsv(mesons);
-      break;
+  const Mesons mesons = TableContents();
+  std::string text;
+  if (pdg) {
+    const std::vector<MesonComparison> comparisons = CompareAll(mesons, *pdg);
+    text = options.form == Form::MesonCsv ? ComparisonCsv(comparisons)
+                                          : ReadableComparison(comparisons, *options.pdgFile, *pdg);
+  } else if (options.form == Form::MesonCsv) {
+    text = MesonCsv(mesons);
+  } else if (options.form == Form::ChannelCsv) {
+    text = ChannelCsv(mesons);
+  } else {
+    text = ReadableTable(mesons);
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return WriteOutput(text);
 }
