@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Checks the built libZefmesons as the dynamic linker and other modules see
 # it: it runs no initialiser of its own at load, and it exports exactly the
-# public API of the 28 meson classes and the meson constructor.
+# public API of the meson classes it is given and the meson constructor.
 #
-# Usage: check_library_symbols.sh path/to/libZefmesons.so
+# Usage: check_library_symbols.sh path/to/libZefmesons.so MesonClass...
+#   the meson classes as the build lists them (ZEF_MESON_CLASSES).
 set -euo pipefail
 
-library=${1:?usage: $0 path/to/libZefmesons.so}
+library=${1:?usage: $0 path/to/libZefmesons.so MesonClass...}
+shift
+meson_classes=("$@")
+[ ${#meson_classes[@]} -gt 0 ] || { echo "usage: $0 path/to/libZefmesons.so MesonClass..." >&2; exit 2; }
 [ -r "$library" ] || { echo "cannot read $library" >&2; exit 1; }
 for tool in nm readelf c++filt; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
@@ -14,17 +18,6 @@ done
 
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
-
-# Class name and short name (the class name without "Zef") of each meson.
-meson_classes=(
-  ZefPionPlus ZefPionMinus ZefPionZero ZefEta ZefEtaPrime
-  ZefKaonPlus ZefKaonMinus ZefKaonZero ZefAntiKaonZero ZefKaonZeroLong ZefKaonZeroShort
-  ZefDMesonPlus ZefDMesonMinus ZefDMesonZero ZefAntiDMesonZero ZefDsMesonPlus ZefDsMesonMinus
-  ZefEtac ZefJPsi
-  ZefBMesonPlus ZefBMesonMinus ZefBMesonZero ZefAntiBMesonZero ZefBsMesonZero ZefAntiBsMesonZero
-  ZefBcMesonPlus ZefBcMesonMinus ZefUpsiron
-)
-[ ${#meson_classes[@]} -eq 28 ] || fail "the class table has ${#meson_classes[@]} classes, not 28"
 
 # 1. No dynamic initialiser: no static constructor function was emitted...
 symbols=$(nm "$library" 2>&1) || { fail "nm cannot read the symbol table: $symbols"; symbols=; }

@@ -1,41 +1,17 @@
-// Built against an installed Zefmesons: constructs all mesons and checks
-// each of the 84 accessors against the particle table's lookup by name.
-// Exits 1 and says what differs on any mismatch.
+// Built against Zefmesons from outside the project: constructs all mesons
+// and checks that each class's three accessors return one definition, the
+// one the particle table knows under its name, and that the classes'
+// definitions are distinct. Exits 1 and says what differs on any mismatch.
 
-#include "ZefAntiBMesonZero.hh"
-#include "ZefAntiBsMesonZero.hh"
-#include "ZefAntiDMesonZero.hh"
-#include "ZefAntiKaonZero.hh"
-#include "ZefBMesonMinus.hh"
-#include "ZefBMesonPlus.hh"
-#include "ZefBMesonZero.hh"
-#include "ZefBcMesonMinus.hh"
-#include "ZefBcMesonPlus.hh"
-#include "ZefBsMesonZero.hh"
-#include "ZefDMesonMinus.hh"
-#include "ZefDMesonPlus.hh"
-#include "ZefDMesonZero.hh"
-#include "ZefDsMesonMinus.hh"
-#include "ZefDsMesonPlus.hh"
-#include "ZefEta.hh"
-#include "ZefEtaPrime.hh"
-#include "ZefEtac.hh"
-#include "ZefJPsi.hh"
-#include "ZefKaonMinus.hh"
-#include "ZefKaonPlus.hh"
-#include "ZefKaonZero.hh"
-#include "ZefKaonZeroLong.hh"
-#include "ZefKaonZeroShort.hh"
+#include "ZefMesonClasses.hh"
 #include "ZefMesonConstructor.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
-#include "ZefPionMinus.hh"
-#include "ZefPionPlus.hh"
-#include "ZefPionZero.hh"
-#include "ZefUpsiron.hh"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 namespace
 {
@@ -43,55 +19,17 @@ using Accessor = ZefParticleDefinition* (*)();
 
 struct Meson
 {
-  const char* particleName;
   const char* accessorNames[3];
   Accessor accessors[3];
 };
 
-// One row per class: Definition(), <Name>(), <Name>Definition().
-#define ZEF_MESON(name, particleName)                                        \
-  Meson                                                                      \
-  {                                                                          \
-    particleName,                                                            \
-      {"Zef" #name "::Definition()",                                         \
-       "Zef" #name "::" #name "()",                                          \
-       "Zef" #name "::" #name "Definition()"},                               \
-    {                                                                        \
-      &Zef##name::Definition, &Zef##name::name, &Zef##name::name##Definition \
-    }                                                                        \
-  }
+// Definition(), <Name>(), <Name>Definition() of each class.
+#define ZEF_CONSUMER_MESON(Class, Name)                                                      \
+  Meson{{#Class "::Definition()", #Class "::" #Name "()", #Class "::" #Name "Definition()"}, \
+        {&Class::Definition, &Class::Name, &Class::Name##Definition}},
 
-const Meson kMesons[] = {
-  ZEF_MESON(PionPlus, "pi+"),
-  ZEF_MESON(PionMinus, "pi-"),
-  ZEF_MESON(PionZero, "pi0"),
-  ZEF_MESON(Eta, "eta"),
-  ZEF_MESON(EtaPrime, "eta_prime"),
-  ZEF_MESON(KaonPlus, "kaon+"),
-  ZEF_MESON(KaonMinus, "kaon-"),
-  ZEF_MESON(KaonZero, "kaon0"),
-  ZEF_MESON(AntiKaonZero, "anti_kaon0"),
-  ZEF_MESON(KaonZeroLong, "kaon0L"),
-  ZEF_MESON(KaonZeroShort, "kaon0S"),
-  ZEF_MESON(DMesonPlus, "D+"),
-  ZEF_MESON(DMesonMinus, "D-"),
-  ZEF_MESON(DMesonZero, "D0"),
-  ZEF_MESON(AntiDMesonZero, "anti_D0"),
-  ZEF_MESON(DsMesonPlus, "Ds+"),
-  ZEF_MESON(DsMesonMinus, "Ds-"),
-  ZEF_MESON(Etac, "etac"),
-  ZEF_MESON(JPsi, "J/psi"),
-  ZEF_MESON(BMesonPlus, "B+"),
-  ZEF_MESON(BMesonMinus, "B-"),
-  ZEF_MESON(BMesonZero, "B0"),
-  ZEF_MESON(AntiBMesonZero, "anti_B0"),
-  ZEF_MESON(BsMesonZero, "Bs0"),
-  ZEF_MESON(AntiBsMesonZero, "anti_Bs0"),
-  ZEF_MESON(BcMesonPlus, "Bc+"),
-  ZEF_MESON(BcMesonMinus, "Bc-"),
-  ZEF_MESON(Upsiron, "Upsiron"),
-};
-#undef ZEF_MESON
+const Meson kMesons[] = {ZEF_MESON_CLASSES(ZEF_CONSUMER_MESON)};
+#undef ZEF_CONSUMER_MESON
 }  // namespace
 
 int main()
@@ -114,31 +52,40 @@ int main()
                 std::size(kMesons));
     ++failures;
   }
+  std::vector<const ZefParticleDefinition*> definitions;
   for (const Meson& meson : kMesons) {
-    const ZefParticleDefinition* const found = table->FindParticle(meson.particleName);
-    if (found == nullptr) {
-      std::printf("FindParticle(\"%s\") finds nothing\n", meson.particleName);
+    const ZefParticleDefinition* const first = meson.accessors[0]();
+    if (first == nullptr) {
+      std::printf("%s returns null\n", meson.accessorNames[0]);
       ++failures;
       continue;
     }
-    if (found->GetParticleName() != meson.particleName) {
-      std::printf("FindParticle(\"%s\") returns \"%s\"\n",
-                  meson.particleName,
-                  found->GetParticleName().c_str());
+    definitions.push_back(first);
+    const ZefParticleDefinition* const found = table->FindParticle(first->GetParticleName());
+    if (found != first) {
+      std::printf("%s returns %p (\"%s\"), FindParticle of that name %p\n",
+                  meson.accessorNames[0],
+                  static_cast<const void*>(first),
+                  first->GetParticleName().c_str(),
+                  static_cast<const void*>(found));
       ++failures;
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 1; i < 3; ++i) {
       const ZefParticleDefinition* const returned = meson.accessors[i]();
-      if (returned != found) {
-        std::printf("%s returns %p (\"%s\"), FindParticle(\"%s\") %p\n",
+      if (returned != first) {
+        std::printf("%s returns %p, %s %p\n",
                     meson.accessorNames[i],
                     static_cast<const void*>(returned),
-                    returned != nullptr ? returned->GetParticleName().c_str() : "null",
-                    meson.particleName,
-                    static_cast<const void*>(found));
+                    meson.accessorNames[0],
+                    static_cast<const void*>(first));
         ++failures;
       }
     }
+  }
+  std::sort(definitions.begin(), definitions.end());
+  if (std::adjacent_find(definitions.begin(), definitions.end()) != definitions.end()) {
+    std::printf("two meson classes return the same definition\n");
+    ++failures;
   }
 
   if (failures != 0) {

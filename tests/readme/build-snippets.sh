@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds and runs the README's code snippets as they stand against an
+# installed tree: the whole app.cc with its whole CMakeLists.txt, and the
+# pkg-config command lines. The README's prefix /opt/zefmesons is replaced by
+# <prefix>, and the program must print what the README says it prints.
+#
+# Usage: build-snippets.sh <README.md> <prefix> <work dir>
+# Tools come from CMAKE and CXX if set; cmake itself honours CMAKE_GENERATOR.
+set -euo pipefail
+readme=${1:?usage: $0 <README.md> <prefix> <work dir>}
+prefix=$(cd "${2:?prefix}" && pwd)
+work=${3:?work dir}
+cmake=${CMAKE:-cmake}
+cxx=${CXX:-c++}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The fenced block after the line <!-- snippet: NAME -->.
+snippet() {
+  awk -v marker="<!-- snippet: $1 -->" '
+    $0 == marker { armed = 1; next }
+    armed && /^```/ { if (inside) exit; inside = 1; next }
+    inside { print }' "$readme"
+}
+
+rm -rf "$work"
+mkdir -p "$work/src"
+for name in app.cc CMakeLists.txt build-with-pkg-config.sh; do
+  snippet "$name" | sed "s|/opt/zefmesons|$prefix|g" >"$work/src/$name"
+  [ -s "$work/src/$name" ] || fail "the README has no snippet $name"
+done
+expected=$(sed -n 's/^It prints `\([^`]*\)`.*/\1/p' "$readme")
+[ -n "$expected" ] || fail "the README does not say what app.cc prints"
+
+"$cmake" -S "$work/src" -B "$work/cmake" -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+"$cmake" --build "$work/cmake"
+printed=$("$work/cmake/app")
+[ "$printed" = "$expected" ] || fail "app (CMake) prints '$printed', the README says '$expected'"
+
+printed=$(cd "$work/src" && CXX="$cxx" bash -euo pipefail build-with-pkg-config.sh)
+[ "$printed" = "$expected" ] || fail "app (pkg-config) prints '$printed', the README says '$expected'"
+echo "the README's snippets build and print: $printed"
