@@ -7,7 +7,7 @@ zef_abi_require_tools() {
   local tool
   for tool in abidw abidiff readelf "$@"; do
     command -v "$tool" >/dev/null ||
-      { echo "$0: missing tool: $tool (Debian packages abigail-tools, binutils)" >&2; exit 1; }
+      { echo "${program:-$0}: missing tool: $tool (Debian packages abigail-tools, binutils)" >&2; exit 1; }
   done
 }
 
@@ -24,7 +24,7 @@ zef_abi_build() {
 # zef_abi_libraries DIR: the project's shared libraries built in DIR, one
 # path a line (the files themselves, not their links; nothing installed).
 zef_abi_libraries() {
-  find "$1" -path "$1/install" -prune -o -type f \
+  find "$1" -type d -name install -prune -o -type f \
     \( -name 'libZefmesons.so.*' -o -name 'libZefParticles.so.*' \) -print | sort
 }
 
