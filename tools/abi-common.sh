@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the variables are for the scripts that source this
 # Shared by tools/check-abi and tools/update-abi-baseline (sourced, not run).
 
 zef_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -5,7 +6,7 @@ zef_abi_dir=$zef_root/abi
 
 zef_abi_require_tools() {
   local tool
-  for tool in abidw abidiff readelf "$@"; do
+  for tool in "$@"; do
     command -v "$tool" >/dev/null ||
       { echo "${program:-$0}: missing tool: $tool (Debian packages abigail-tools, binutils)" >&2; exit 1; }
   done

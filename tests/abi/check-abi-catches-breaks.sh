@@ -8,8 +8,9 @@
 # Usage: tests/abi/check-abi-catches-breaks.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tools/abi-common.sh
 source "$root/tools/abi-common.sh"
-zef_abi_require_tools dpkg-gensymbols
+zef_abi_require_tools cmake abidiff readelf dpkg-gensymbols dpkg-parsechangelog
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
