@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The built Debian packages as a user meets them: unpacked (dpkg -x) into a
+# scratch root, the outside consumer (tests/consumer/) builds and runs
+# against that root with the CMake package and with pkg-config, meson-table
+# from the tools package runs on the packaged libraries, and man renders its
+# page without a warning.
+#
+# Usage: tests/packages/check-debs.sh [DEB_DIR]   (default build/debs)
+# ZEF_CLASSES_DIR: the directory of a build's generated ZefMesonClasses.hh
+# (default build/release/generated).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root_dir=$(cd "$here/../.." && pwd)
+debs=${1:-$root_dir/build/debs}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+version=$(cd "$root_dir" && dpkg-parsechangelog -S Version)
+arch=$(dpkg --print-architecture)
+triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+
+for package in libzefmesons1 libzefparticles1 libzefmesons-dev zefmesons-tools; do
+  deb=$debs/${package}_${version}_${arch}.deb
+  [ -f "$deb" ] || fail "no $deb; build it with tools/build-debs"
+  dpkg -x "$deb" "$root"
+done
+libdir=$root/usr/lib/$triplet
+
+# The consumer, both ways; its script checks that the program loads both
+# libraries from the root. Where the consumer reads the generated list of
+# meson classes (its usage names a <classes dir>), it gets the release
+# build's.
+consumer=$root_dir/tests/consumer/build-and-run.sh
+classes=()
+if grep -q '<classes dir>' "$consumer"; then
+  classes=("${ZEF_CLASSES_DIR:-$root_dir/build/release/generated}")
+  [ -f "${classes[0]}/ZefMesonClasses.hh" ] ||
+    fail "no ${classes[0]}/ZefMesonClasses.hh; build the release preset first or set ZEF_CLASSES_DIR"
+fi
+for way in cmake pkg-config; do
+  echo "--- consumer with $way"
+  "$consumer" "$way" "$root/usr" "$libdir" "${classes[@]}" "$scratch/$way"
+done
+
+echo "--- meson-table"
+table=$root/usr/bin/meson-table
+[ -x "$table" ] || fail "the tools package has no usr/bin/meson-table"
+export LD_LIBRARY_PATH=$libdir
+for soname in libZefmesons.so.1 libZefParticles.so.1; do
+  path=$(ldd "$table" | awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 }')
+  [ "$(realpath "$path")" = "$(realpath "$libdir/$soname")" ] ||
+    fail "meson-table loads $soname from '$path', not from the packages"
+done
+rows=$("$table" --csv) || fail "meson-table --csv exited $?"
+# A header and one row per meson.
+[ "$(wc -l <<<"$rows")" -eq 29 ] || fail "meson-table --csv printed $(wc -l <<<"$rows") lines, not 29"
+unset LD_LIBRARY_PATH
+
+echo "--- man page"
+page=$root/usr/share/man/man1/meson-table.1.gz
+[ -f "$page" ] || fail "the tools package has no usr/share/man/man1/meson-table.1.gz"
+rendered=$(MANWIDTH=80 man --warnings -E UTF-8 -P cat -l "$page" 2>"$scratch/man.err") ||
+  fail "man -l $page exited $?: $(cat "$scratch/man.err")"
+[ ! -s "$scratch/man.err" ] || fail "man -l $page warned: $(cat "$scratch/man.err")"
+grep -q 'meson-table' <<<"$rendered" || fail "the rendered page does not name meson-table"
+echo "packages: consumer (CMake, pkg-config), meson-table and its manual page work"
