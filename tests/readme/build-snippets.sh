@@ -2,14 +2,17 @@
 # Builds and runs the README's code snippets as they stand against an
 # installed tree: the whole app.cc with its whole CMakeLists.txt, and the
 # pkg-config command lines. The README's prefix /opt/zefmesons is replaced by
-# <prefix>, and the program must print what the README says it prints.
+# <prefix>, and its library directory /opt/zefmesons/lib by <prefix>/<libdir>
+# (lib/x86_64-linux-gnu in a Debian build, say); the program must print what
+# the README says it prints.
 #
-# Usage: build-snippets.sh <README.md> <prefix> <work dir>
+# Usage: build-snippets.sh <README.md> <prefix> <work dir> [<libdir>]
 # Tools come from CMAKE and CXX if set; cmake itself honours CMAKE_GENERATOR.
 set -euo pipefail
 readme=${1:?usage: $0 <README.md> <prefix> <work dir>}
 prefix=$(cd "${2:?prefix}" && pwd)
 work=${3:?work dir}
+libdir=${4:-lib}
 cmake=${CMAKE:-cmake}
 cxx=${CXX:-c++}
 
@@ -29,7 +32,8 @@ snippet() {
 rm -rf "$work"
 mkdir -p "$work/src"
 for name in app.cc CMakeLists.txt build-with-pkg-config.sh; do
-  snippet "$name" | sed "s|/opt/zefmesons|$prefix|g" >"$work/src/$name"
+  snippet "$name" | sed "s|/opt/zefmesons/lib/|$prefix/$libdir/|g; s|/opt/zefmesons|$prefix|g" \
+    >"$work/src/$name"
   [ -s "$work/src/$name" ] || fail "the README has no snippet $name"
 done
 expected=$(sed -n 's/^It prints `\([^`]*\)`.*/\1/p' "$readme")
