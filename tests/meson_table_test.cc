@@ -470,6 +470,7 @@ TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
     {{"--compare-pdg=-", "--csv"}, {"--csv", "--compare-pdg", kEdition2025}},  // from stdin
     {{"--help", "--bogus"}, {"--help"}},
     {{"--he"}, {"--help"}},
+    {{"-h"}, {"--help"}},
     {{"--vers"}, {"--version"}},
   };
   for (const Case& c : cases) {

@@ -53,7 +53,7 @@ constexpr const char* kHelp =
   "                            with FILE, a Particle Data Group mass and width\n"
   "                            table in its Monte Carlo format (- for the\n"
   "                            standard input); with --csv, one CSV row per meson\n"
-  "      --help              display this help and exit\n"
+  "      --help              display this help and exit (-h as well)\n"
   "      --version           output version information and exit\n"
   "\n"
   "Every double in the CSV forms is written in the shortest form that reads back\n"
@@ -204,6 +204,8 @@ Options ParseOptions(int argc, char** argv)
       optionsEnded = true;
       continue;
     }
+    // -h has always been taken for --help; no other short option exists.
+    if (arg == "-h") std::exit(WriteOutput(kHelp));
     if (!arg.starts_with("--")) UsageError(Concat("invalid option -- ", Quoted(arg.substr(1, 1))));
 
     const std::string_view body = arg.substr(2);
