@@ -86,6 +86,7 @@ case $way in
       fail "pkg-config found zefmesons in $pcfiledir, not in $libdir/pkgconfig"
     # shellcheck disable=SC2046  # the flags are meant to split into words
     "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror -I"$classes" "$here/main.cc" \
+      -DZEF_PACKAGE_VERSION="\"$("$pkg_config" --modversion zefmesons)\"" \
       -o "$work/consumer" $("$pkg_config" --cflags --libs zefmesons) \
       -Wl,-rpath,"$("$pkg_config" --variable=libdir zefmesons)"
     check_loaded_from "$work/consumer" "$prefix"

@@ -1,16 +1,21 @@
 // Built against Zefmesons from outside the project: constructs all mesons
 // and checks that each class's three accessors return one definition, the
 // one the particle table knows under its name, and that the classes'
-// definitions are distinct. Exits 1 and says what differs on any mismatch.
+// definitions are distinct; and, built against an installed package, that
+// its version header names the version the package reports
+// (ZEF_PACKAGE_VERSION, from its CMake config or its pkg-config file). Exits 1 and says what
+// differs on any mismatch.
 
 #include "ZefMesonClasses.hh"
 #include "ZefMesonConstructor.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
+#include "ZefmesonsVersion.hh"
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -82,6 +87,15 @@ int main()
       }
     }
   }
+#ifdef ZEF_PACKAGE_VERSION
+  if (std::string(ZEFMESONS_VERSION_STRING) != ZEF_PACKAGE_VERSION) {
+    std::printf("ZefmesonsVersion.hh says %s, the package %s\n",
+                ZEFMESONS_VERSION_STRING,
+                ZEF_PACKAGE_VERSION);
+    ++failures;
+  }
+#endif
+
   std::sort(definitions.begin(), definitions.end());
   if (std::adjacent_find(definitions.begin(), definitions.end()) != definitions.end()) {
     std::printf("two meson classes return the same definition\n");
@@ -92,7 +106,8 @@ int main()
     std::printf("%d mismatches\n", failures);
     return 1;
   }
-  std::printf("all %zu accessors of %zu mesons agree with FindParticle\n",
+  std::printf("libZefmesons %s: all %zu accessors of %zu mesons agree with FindParticle\n",
+              ZEFMESONS_VERSION_STRING,
               3 * std::size(kMesons),
               std::size(kMesons));
   return 0;
