@@ -7,10 +7,12 @@
 // <Name>Definition() accessor, in a fixed order. It keeps no state and
 // catches nothing: a meson already made is returned as stored, and an
 // exception from one meson stops the call there and passes to the caller.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): stateless; copying is harmless
 class ZEFMESONS_API ZefMesonConstructor
 {
  public:
   ZefMesonConstructor();
+  // NOLINTNEXTLINE(performance-trivially-destructible): the exported destructor is ABI
   ~ZefMesonConstructor();
 
   // The light, charm and bottom groups, in that order.

@@ -29,9 +29,9 @@
 #include "ZefPionZero.hh"
 #include "ZefUpsiron.hh"
 
-ZefMesonConstructor::ZefMesonConstructor() {}
+ZefMesonConstructor::ZefMesonConstructor() = default;
 
-ZefMesonConstructor::~ZefMesonConstructor() {}
+ZefMesonConstructor::~ZefMesonConstructor() = default;
 
 void ZefMesonConstructor::ConstructParticle()
 {

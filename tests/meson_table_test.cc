@@ -9,7 +9,7 @@
 #include <CLHEP/Units/SystemOfUnits.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): POSIX sigaction
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +87,7 @@ Result RunWith(const Invocation& run)
   std::vector<std::string> words{MESON_TABLE_PATH};
   words.insert(words.end(), run.args.begin(), run.args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
@@ -568,10 +569,10 @@ TEST(MesonTableOutput, AReaderThatHasGoneEndsItQuietly)
 // (positive) code.
 struct PdgLine
 {
-  int code;
-  double mass, massPlus, massMinus;
+  int code = 0;
+  double mass = 0, massPlus = 0, massMinus = 0;
   std::optional<double> width, widthPlus, widthMinus;
-  int charge;
+  int charge = 0;
 };
 
 // clang-format off
@@ -730,10 +731,10 @@ TEST(MesonTableComparePdg, HandMadeCases)
 {
   struct Case
   {
-    const char* name;
+    const char* name = nullptr;
     std::optional<double> pdgMass, massError;  // MeV; the error on the side of the difference
     std::optional<double> pdgWidth, widthError;
-    const char* chargeAgrees;
+    const char* chargeAgrees = nullptr;
   };
   const Case cases[] = {
     {"pi+", 139, 0.1, {}, {}, "1"},  // above the file's value: the + error

@@ -223,7 +223,9 @@ TEST(DecayChannels, KeepTheirNamesAndRolesAndResolveDaughtersOnDemand)
     EXPECT_EQ(phaseSpace.GetDaughter(3), nullptr) << "an empty slot resolved to a particle";
     EXPECT_EQ(phaseSpace.GetParent(), alpha);
 
+    // cppcheck-suppress unusedScopedObject ; the constructor must throw
     EXPECT_THROW(ZefPhaseSpaceDecayChannel("alpha", 1, 5, "a", "b", "c", "d"), std::out_of_range);
+    // cppcheck-suppress unusedScopedObject ; the constructor must throw
     EXPECT_THROW(ZefPhaseSpaceDecayChannel("alpha", 1, -1, "a"), std::out_of_range);
   });
 }
