@@ -3,7 +3,8 @@
 
 // Internal to libZefmesons, neither installed nor exported: what every meson
 // class's source includes. A source holds only what is its meson's own, as
-// constants in zef::detail: its row (`kRow`, each value the number times its
+// constants in zef::detail (each source's own: a namespace-scope constant
+// has internal linkage): its row (`kRow`, each value the number times its
 // unit), its decay-table list (`kChannels`) and its recipe (`kRecipe`: the
 // row, the list and how the table is assembled). It ends with
 //
