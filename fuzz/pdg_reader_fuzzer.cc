@@ -124,7 +124,8 @@ bool PutMeasurement(std::string& line, const std::optional<Measurement>& measure
 {
   if (!measurement) return true;
   bool fits = Put(line, value, value + 17, measurement->value, false);
-  if (measurement->plusError) fits = fits && Put(line, plus, plus + 7, *measurement->plusError, false);
+  if (measurement->plusError)
+    fits = fits && Put(line, plus, plus + 7, *measurement->plusError, false);
   if (measurement->minusError) {
     fits = fits && Put(line, minus, minus + 7, *measurement->minusError, true);
   }
@@ -165,7 +166,8 @@ void CheckRefusal(const FileError& error, std::uint64_t lines)
   Check(error.File() == kName, "a refusal names another file: " + what);
   Check(!error.Problem().empty(), "a refusal says nothing: " + what);
   if (error.Line()) {
-    Check(*error.Line() >= 1 && *error.Line() <= lines, "a refusal names a line not in the text: " + what);
+    Check(*error.Line() >= 1 && *error.Line() <= lines,
+          "a refusal names a line not in the text: " + what);
     Check(what == std::string(kName) + ":" + std::to_string(*error.Line()) + ": " + error.Problem(),
           "a refusal's message is not FILE:LINE: problem: " + what);
   } else {
@@ -179,7 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the input's bytes as text
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::uint64_t lines = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  const std::uint64_t lines =
+    static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   std::optional<Table> table;
   try {
     table = Table::ReadText(text, kName);
@@ -202,7 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(code > 0 && entry.code == code, which + ": listed under another code or not positive");
     Check(table->Find(code) == &entry, which + ": Find does not return its entry");
     Check(entry.line >= 1 && entry.line <= lines, which + ": on a line the text does not have");
-    Check(NonNegative(entry.mass) && NonNegative(entry.width), which + ": a negative value or error");
+    Check(NonNegative(entry.mass) && NonNegative(entry.width),
+          which + ": a negative value or error");
     again += Line(entry) + "\n";
   }
 
@@ -219,7 +223,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Entry* back = reread.Find(code);
     const std::string which = "code " + std::to_string(code);
     Check(back != nullptr, which + ": lost when read back");
-    Check(back->chargeInThirds == entry.chargeInThirds, which + ": the charge reads back otherwise");
+    Check(back->chargeInThirds == entry.chargeInThirds,
+          which + ": the charge reads back otherwise");
     Check(Same(back->mass, entry.mass), which + ": the mass reads back otherwise");
     Check(Same(back->width, entry.width), which + ": the width reads back otherwise");
   }
