@@ -6,7 +6,9 @@
 // - an accepted table holds only positive codes, each found by Find, with
 //   non-negative values and errors on lines the text has; and written out
 //   again in the layout, each entry on a line of its own, it reads back to
-//   the same codes, charges, values, errors and title.
+//   the same codes, charges, values, errors and title;
+// - the same bytes read as a stream give the same table, or the same
+//   refusal, as read from memory.
 // Anything else thrown escapes and is reported as a crash.
 
 #include "ZefPdg.hh"
@@ -151,6 +153,49 @@ bool Same(const std::optional<Measurement>& a, const std::optional<Measurement>&
   return a->value == b->value && a->plusError == b->plusError && a->minusError == b->minusError;
 }
 
+bool SameEntries(const Table& a, const Table& b)
+{
+  if (a.Title() != b.Title() || a.Entries().size() != b.Entries().size()) return false;
+  for (const auto& [code, entry] : a.Entries()) {
+    const Entry* other = b.Find(code);
+    if (other == nullptr || other->line != entry.line ||
+        other->chargeInThirds != entry.chargeInThirds || !Same(other->mass, entry.mass) ||
+        !Same(other->width, entry.width)) {
+      return false;
+    }
+    if (entry.mass && entry.mass->lastDigit != other->mass->lastDigit) return false;
+    if (entry.width && entry.width->lastDigit != other->width->lastDigit) return false;
+  }
+  return true;
+}
+
+// The text read through a stream, as a file is: the same table or the same
+// refusal as `fromText` (null: the text was refused with `refusal`).
+void CheckStream(std::string_view text, const Table* fromText, const std::string& refusal)
+{
+  if (text.empty()) return;  // fmemopen takes no empty buffer
+  std::string copy(text);
+  std::FILE* stream = fmemopen(copy.data(), copy.size(), "r");
+  if (stream == nullptr) return;
+  std::optional<Table> fromStream;
+  std::string streamRefusal;
+  try {
+    fromStream = Table::ReadStream(stream, kName);
+  } catch (const FileError& error) {
+    streamRefusal = error.what();
+  }
+  std::fclose(stream);
+  if (fromText == nullptr) {
+    Check(!fromStream, "refused from memory (" + refusal + ") but accepted from a stream");
+    Check(streamRefusal == refusal,
+          "refused otherwise from a stream: " + streamRefusal + " for " + refusal);
+  } else {
+    Check(fromStream.has_value(),
+          "accepted from memory but refused from a stream: " + streamRefusal);
+    Check(SameEntries(*fromText, *fromStream), "read otherwise from a stream");
+  }
+}
+
 bool NonNegative(const std::optional<Measurement>& measurement)
 {
   if (!measurement) return true;
@@ -188,8 +233,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table = Table::ReadText(text, kName);
   } catch (const FileError& error) {
     CheckRefusal(error, lines);
+    CheckStream(text, nullptr, error.what());
     return 0;
   }
+  CheckStream(text, &*table, "");
 
   Check(!table->Entries().empty(), "a table was accepted without an entry");
   std::string again;
