@@ -677,6 +677,9 @@ std::string DecayGraph(const Mesons& parents)
   // The particles that are not in the table (photon, leptons, ...) end
   // every chain: they share the last column.
   std::string lastRank;
+  // The mesons shown that have no decay table stand apart, in a box of
+  // their own.
+  std::string withoutTable;
   const auto particle = [&](const std::string& name) {
     if (!drawn.insert(name).second) return;
     const ZefParticleDefinition* definition =
@@ -692,9 +695,17 @@ std::string DecayGraph(const Mesons& parents)
     if (definition == nullptr) lastRank += Concat(" ", ParticleNode(name), ";");
   };
   for (const ZefParticleDefinition* m : parents) {
-    particle(m->GetParticleName());
     const ZefDecayTable* decays = m->GetDecayTable();
-    if (decays == nullptr) continue;
+    if (decays == nullptr) {
+      if (drawn.insert(m->GetParticleName()).second) {
+        withoutTable +=
+          Format("    %s [label=%s, shape=ellipse, style=filled, fillcolor=\"#deebf7\"];\n",
+                 ParticleNode(m->GetParticleName()).c_str(),
+                 DotString(m->GetParticleName()).c_str());
+      }
+      continue;
+    }
+    particle(m->GetParticleName());
     for (std::size_t i = 0; i < decays->entries(); ++i) {
       const ZefVDecayChannel& channel = *decays->GetDecayChannel(i);
       const std::string node = DotString(Format("c:%s:%zu", m->GetParticleName().c_str(), i + 1));
@@ -717,7 +728,15 @@ std::string DecayGraph(const Mesons& parents)
     }
   }
   if (!lastRank.empty()) lastRank = Concat("  { rank=max;", lastRank, " }\n");
-  return text + nodes + lastRank + channels + "}\n";
+  if (!withoutTable.empty()) {
+    withoutTable = Concat(
+      "  subgraph cluster_without_table {\n"
+      "    label=\"no decay table\"; style=\"rounded,dashed\"; color=\"#999999\"; "
+      "fontsize=11;\n",
+      withoutTable,
+      "  }\n");
+  }
+  return text + nodes + withoutTable + lastRank + channels + "}\n";
 }
 }  // namespace
 

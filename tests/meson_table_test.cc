@@ -921,7 +921,7 @@ TEST(MesonTableDot, DrawsEveryChannelAndDaughterSlot)
     std::set<std::string> shownParticles;
     std::size_t shownChannels = 0;
     std::multiset<std::string> shownEdges;
-    const std::regex node(R"re(^  "(p|c):([^"]*)" \[.*)re");
+    const std::regex node(R"re(^ +"(p|c):([^"]*)" \[.*)re");
     const std::regex edge(R"re(^  "([^"]*)" -> "([^"]*)"[ ;].*)re");
     for (const std::string& line : Lines(run.out)) {
       std::smatch match;
