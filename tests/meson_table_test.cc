@@ -856,7 +856,7 @@ TEST(MesonTableCheck, TheLibrarysTablesPass)
   }
   EXPECT_EQ(channels, 35U);
   EXPECT_EQ(mesons, 11U);
-  expected.push_back("checked 35 channels of 11 mesons: 0 violations");
+  expected.emplace_back("checked 35 channels of 11 mesons: 0 violations");
 
   const Result run = RunMesonTable({"--check"});
   ExpectExit(run, 0);
@@ -907,11 +907,14 @@ TEST(MesonTableDot, DrawsEveryChannelAndDaughterSlot)
         node += std::to_string(i + 1);
         std::string fromParent = "p:";
         fromParent += parent;
-        edges.insert(fromParent + " -> " + node);
+        fromParent += " -> ";
+        edges.insert(fromParent + node);
         for (int d = 0; d < m.channels[i].numberOfDaughters; ++d) {
           const std::string& daughter = m.channels[i].daughters[static_cast<std::size_t>(d)];
           particles.insert(daughter);
-          edges.insert(node + " -> p:" + daughter);
+          std::string toDaughter = node;
+          toDaughter += " -> p:";
+          edges.insert(toDaughter + daughter);
         }
       }
     }

@@ -158,6 +158,8 @@ class WatchedChannel : public ZefPhaseSpaceDecayChannel
   explicit WatchedChannel(bool& released)
     : ZefPhaseSpaceDecayChannel("alpha", 1, 2, "gamma", "gamma"), fReleased(released)
   {}
+  WatchedChannel(const WatchedChannel&) = delete;
+  WatchedChannel& operator=(const WatchedChannel&) = delete;
   ~WatchedChannel() override { fReleased = true; }
 
  private:
