@@ -263,7 +263,7 @@ constexpr const char* kMesonHeader =
 constexpr const char* kChannelHeader = "parent,index,kind,br,daughters,d1,d2,d3,d4";
 constexpr const char* kComparisonHeader =
   "name,pdg,mass_MeV,pdg_mass_MeV,pdg_mass_err_MeV,mass_pull,width_MeV,pdg_width_MeV,"
-  "pdg_width_err_MeV,width_pull,lifetime_ns,pdg_lifetime_ns,charge_agrees";
+  "pdg_width_err_MeV,width_pull,lifetime_ns,pdg_lifetime_ns,charge_agrees,beyond_three_errors";
 
 TEST(MesonTableCsv, ListsEveryMesonWithItsExactValues)
 {
@@ -564,37 +564,37 @@ TEST(MesonTableOutput, AReaderThatHasGoneEndsItQuietly)
 
 // The 2025 edition's lines of the mesons' codes, transcribed by hand from
 // tests/data/mass_width_2025.txt: the GeV the file writes, written as MeV
-// (the decimal point moved by three places); charge in e for the listed
-// (positive) code.
+// (the decimal point moved by three places), with what one unit in the last
+// digit written is worth; charge in e for the listed (positive) code.
 struct PdgLine
 {
   int code;
-  double mass, massPlus, massMinus;
-  std::optional<double> width, widthPlus, widthMinus;
+  double mass, massPlus, massMinus, massDigit;
+  std::optional<double> width, widthPlus, widthMinus, widthDigit;
   int charge;
 };
 
 // clang-format off
 const PdgLine kEdition2025Lines[] = {
-  // code  mass         +err     -err      width        +err      -err     charge
-  {211,    139.57039,   0.00018, 0.00018,  2.5284e-14,  5.0e-18,  5.0e-18,  +1},
-  {111,    134.9768,    0.0005,  0.0005,   7.81e-06,    1.2e-07,  1.2e-07,   0},
-  {221,    547.862,     0.017,   0.017,    1.31e-03,    5.0e-05,  5.0e-05,   0},
-  {331,    957.78,      0.06,    0.06,     0.188,       0.006,    0.006,     0},
-  {321,    493.677,     0.015,   0.015,    5.317e-14,   9.0e-17,  9.0e-17,  +1},
-  {311,    497.611,     0.013,   0.013,    {},          {},       {},        0},
-  {310,    497.611,     0.013,   0.013,    7.3508e-12,  2.9e-15,  2.9e-15,   0},
-  {130,    497.611,     0.013,   0.013,    1.287e-14,   5.0e-17,  5.0e-17,   0},
-  {411,    1869.66,     0.05,    0.05,     6.370e-10,   2.9e-12,  2.9e-12,  +1},
-  {421,    1864.84,     0.05,    0.05,     1.604e-09,   4.0e-12,  4.0e-12,   0},
-  {431,    1968.35,     0.07,    0.07,     1.313e-09,   6.0e-12,  6.0e-12,  +1},
-  {441,    2984.1,      0.4,     0.4,      30.5,        0.5,      0.5,       0},
-  {443,    3096.900,    0.006,   0.006,    0.0926,      0.0017,   0.0017,    0},
-  {521,    5279.41,     0.07,    0.07,     4.018e-10,   1.0e-12,  1.0e-12,  +1},
-  {511,    5279.72,     0.08,    0.08,     4.339e-10,   1.1e-12,  1.1e-12,   0},
-  {531,    5366.93,     0.10,    0.10,     4.342e-10,   1.7e-12,  1.7e-12,   0},
-  {541,    6274.47,     0.32,    0.32,     1.291e-09,   2.3e-11,  2.3e-11,  +1},
-  {553,    9460.40,     0.10,    0.10,     5.40e-02,    1.3e-03,  1.3e-03,   0},
+  // code  mass         +err     -err     digit  width        +err      -err     digit    charge
+  {211,    139.57039,   0.00018, 0.00018, 1e-5,  2.5284e-14,  5.0e-18,  5.0e-18, 1e-18,  +1},
+  {111,    134.9768,    0.0005,  0.0005,  1e-4,  7.81e-06,    1.2e-07,  1.2e-07, 1e-8,    0},
+  {221,    547.862,     0.017,   0.017,   1e-3,  1.31e-03,    5.0e-05,  5.0e-05, 1e-5,    0},
+  {331,    957.78,      0.06,    0.06,    1e-2,  0.188,       0.006,    0.006,   1e-3,    0},
+  {321,    493.677,     0.015,   0.015,   1e-3,  5.317e-14,   9.0e-17,  9.0e-17, 1e-17,  +1},
+  {311,    497.611,     0.013,   0.013,   1e-3,  {},          {},       {},      {},      0},
+  {310,    497.611,     0.013,   0.013,   1e-3,  7.3508e-12,  2.9e-15,  2.9e-15, 1e-16,   0},
+  {130,    497.611,     0.013,   0.013,   1e-3,  1.287e-14,   5.0e-17,  5.0e-17, 1e-17,   0},
+  {411,    1869.66,     0.05,    0.05,    1e-2,  6.370e-10,   2.9e-12,  2.9e-12, 1e-13,  +1},
+  {421,    1864.84,     0.05,    0.05,    1e-2,  1.604e-09,   4.0e-12,  4.0e-12, 1e-12,   0},
+  {431,    1968.35,     0.07,    0.07,    1e-2,  1.313e-09,   6.0e-12,  6.0e-12, 1e-12,  +1},
+  {441,    2984.1,      0.4,     0.4,     1e-1,  30.5,        0.5,      0.5,     1e-1,    0},
+  {443,    3096.900,    0.006,   0.006,   1e-3,  0.0926,      0.0017,   0.0017,  1e-4,    0},
+  {521,    5279.41,     0.07,    0.07,    1e-2,  4.018e-10,   1.0e-12,  1.0e-12, 1e-13,  +1},
+  {511,    5279.72,     0.08,    0.08,    1e-2,  4.339e-10,   1.1e-12,  1.1e-12, 1e-13,   0},
+  {531,    5366.93,     0.10,    0.10,    1e-2,  4.342e-10,   1.7e-12,  1.7e-12, 1e-13,   0},
+  {541,    6274.47,     0.32,    0.32,    1e-2,  1.291e-09,   2.3e-11,  2.3e-11, 1e-12,  +1},
+  {553,    9460.40,     0.10,    0.10,    1e-2,  5.40e-02,    1.3e-03,  1.3e-03, 1e-4,    0},
 };
 // clang-format on
 
@@ -607,11 +607,24 @@ const PdgLine& Edition2025Line(int code)
   return kEdition2025Lines[0];
 }
 
-// The pull: our value less the file's, over the file's error on that side.
-double Pull(double ours, double pdg, double plus, double minus)
+// The difference, 0 where it is less than half a unit in the file's last
+// digit (the two agree as far as the file says).
+double Difference(double ours, double pdg, double digit)
 {
   const double difference = ours - pdg;
-  return difference / (difference >= 0 ? plus : minus);
+  return std::abs(difference) < digit / 2 ? 0 : difference;
+}
+
+// The file's error on the side of the difference: + for a zero one.
+double ErrorOnItsSide(double difference, double plus, double minus)
+{
+  return difference >= 0 ? plus : minus;
+}
+
+double Pull(double ours, double pdg, double plus, double minus, double digit)
+{
+  const double difference = Difference(ours, pdg, digit);
+  return difference / ErrorOnItsSide(difference, plus, minus);
 }
 
 double LifetimeFromWidth(double widthInMeV)
@@ -639,22 +652,31 @@ TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
 
     ExpectExactDouble(f[2], m.mass / CLHEP::MeV, "mass_MeV");
     ExpectExactDouble(f[3], pdg.mass, "pdg_mass_MeV");
-    ExpectExactDouble(f[4], m.mass >= pdg.mass ? pdg.massPlus : pdg.massMinus, "pdg_mass_err_MeV");
-    ExpectCloseDouble(f[5], Pull(m.mass, pdg.mass, pdg.massPlus, pdg.massMinus), "mass_pull");
+    const double massDifference = Difference(m.mass / CLHEP::MeV, pdg.mass, pdg.massDigit);
+    const double massError = ErrorOnItsSide(massDifference, pdg.massPlus, pdg.massMinus);
+    ExpectExactDouble(f[4], massError, "pdg_mass_err_MeV");
+    ExpectCloseDouble(f[5], massDifference / massError, "mass_pull");
+    bool beyond = std::abs(massDifference / massError) > 3;
 
     ExpectExactDouble(f[6], m.width / CLHEP::MeV, "width_MeV");
     if (pdg.width) {
       ExpectExactDouble(f[7], *pdg.width, "pdg_width_MeV");
-      ExpectExactDouble(
-        f[8], m.width >= *pdg.width ? *pdg.widthPlus : *pdg.widthMinus, "pdg_width_err_MeV");
-      ExpectCloseDouble(
-        f[9], Pull(m.width, *pdg.width, *pdg.widthPlus, *pdg.widthMinus), "width_pull");
+      const double difference = Difference(m.width / CLHEP::MeV, *pdg.width, *pdg.widthDigit);
+      const double error = ErrorOnItsSide(difference, *pdg.widthPlus, *pdg.widthMinus);
+      ExpectExactDouble(f[8], error, "pdg_width_err_MeV");
+      ExpectCloseDouble(f[9], difference / error, "width_pull");
       ExpectCloseDouble(f[11], LifetimeFromWidth(*pdg.width), "pdg_lifetime_ns");
+      beyond = beyond || std::abs(difference / error) > 3;
     } else {
       EXPECT_EQ(f[7] + f[8] + f[9] + f[11], "") << "the file gives no width";
     }
-    ExpectExactDouble(f[10], m.lifetime / CLHEP::ns, "lifetime_ns");
+    if (m.lifetime == 0) {
+      EXPECT_EQ(f[10], "") << "lifetime_ns: the meson sets none";
+    } else {
+      ExpectExactDouble(f[10], m.lifetime / CLHEP::ns, "lifetime_ns");
+    }
     EXPECT_EQ(f[12], "1") << "charge";
+    EXPECT_EQ(f[13], beyond ? "1" : "0") << "beyond_three_errors";
   }
 }
 
@@ -666,9 +688,10 @@ TEST(MesonTableComparePdg, ReadableFormCountsTheMesonsFarOff)
   int count = 0;
   for (const ExpectedMeson& m : ExpectedMesons()) {
     const PdgLine& pdg = Edition2025Line(m.pdgEncoding);
-    bool far = std::abs(Pull(m.mass, pdg.mass, pdg.massPlus, pdg.massMinus)) > 3;
+    bool far = std::abs(Pull(m.mass, pdg.mass, pdg.massPlus, pdg.massMinus, pdg.massDigit)) > 3;
     if (pdg.width) {
-      far = far || std::abs(Pull(m.width, *pdg.width, *pdg.widthPlus, *pdg.widthMinus)) > 3;
+      far = far || std::abs(Pull(
+                     m.width, *pdg.width, *pdg.widthPlus, *pdg.widthMinus, *pdg.widthDigit)) > 3;
     }
     if (!far) continue;
     ++count;
@@ -728,65 +751,58 @@ TEST(MesonTableComparePdg, ReadsEachEditionAsItStandsWithAGroup)
 // errors, and a width without errors.
 TEST(MesonTableComparePdg, HandMadeCases)
 {
+  // Values from tests/data/pdg-fixture.txt, in MeV; the error is the one on
+  // the side of the difference, + where the difference rounds away (is less
+  // than half a unit in the file's last digit).
   struct Case
   {
     const char* name;
-    std::optional<double> pdgMass, massError;  // MeV; the error on the side of the difference
-    std::optional<double> pdgWidth, widthError;
+    std::optional<double> pdgMass, massError, massPull;
+    std::optional<double> pdgWidth, widthError, widthPull;
     const char* chargeAgrees;
+    const char* beyond;
   };
+  const double piPull = (139.5701 - 139) / 0.1;  // above: the + error
+  const double d0Pull = (1864.8 - 1870) / 0.2;   // below: the - error
   const Case cases[] = {
-    {"pi+", 139, 0.1, {}, {}, "1"},  // above the file's value: the + error
-    {"pi-", 139, 0.1, {}, {}, "1"},  // charge -: the opposite of the file's +
-    {"D0", 1870, 0.2, 0, 0, "1"},    // below: the - error; the first code's charge
-    {"anti_D0", 1870, 0.2, 0, 0, "1"},
-    {"D+", 1870, 0.2, 0, 0, "1"},  // the second code's charge
-    {"D-", 1870, 0.2, 0, 0, "1"},
-    {"Ds+", 1968.45, 0.07, 1.317e-09, 6e-12, "0"},
-    {"Ds-", 1968.45, 0.07, 1.317e-09, 6e-12, "0"},
-    {"etac", 2980.3, 0, 28.6, {}, "1"},
-    {"kaon+", {}, {}, {}, {}, ""},  // not in the file
-    {"J/psi", {}, {}, {}, {}, ""},
+    {"pi+", 139, 0.1, piPull, {}, {}, {}, "1", "1"},
+    {"pi-", 139, 0.1, piPull, {}, {}, {}, "1", "1"},    // charge -: the opposite of the file's +
+    {"D0", 1870, 0.2, d0Pull, 0, 0, 0, "1", "1"},       // the first code's charge; a zero error, a
+    {"anti_D0", 1870, 0.2, d0Pull, 0, 0, 0, "1", "1"},  // difference that rounds away: pull 0
+    {"D+", 1870, 1, 0, 0, 0, 0, "1", "0"},  // 1869.57 rounds to 1870: the + error, pull 0
+    {"D-", 1870, 1, 0, 0, 0, 0, "1", "0"},  // the second code's charge
+    {"Ds+", 1968.45, 0.07, 0, 1.317e-09, 6e-12, 0, "0", "0"},
+    {"Ds-", 1968.45, 0.07, 0, 1.317e-09, 6e-12, 0, "0", "0"},
+    {"etac", 2980, 0, {}, 28.6, {}, {}, "1", "0"},  // 0.3 off a zero error: no pull
+    {"kaon+", {}, {}, {}, {}, {}, {}, "", "0"},     // not in the file
+    {"J/psi", {}, {}, {}, {}, {}, {}, "", "0"},
   };
   const Result run = RunMesonTable({"--compare-pdg", kDataDir + "/pdg-fixture.txt", "--csv"});
   ExpectExit(run, 0);
   const Csv csv(run.out);
   EXPECT_EQ(csv.FirstColumn(), ExpectedNames());
 
-  const auto expectMeasured = [&](const std::vector<std::string>& row,
-                                  const char* quantity,
-                                  double ours,
-                                  std::optional<double>
-                                    pdg,
-                                  std::optional<double>
-                                    error) {
-    const std::string q = quantity;
-    const std::string value = csv.Field(row, "pdg_" + q + "_MeV");
-    const std::string err = csv.Field(row, "pdg_" + q + "_err_MeV");
-    const std::string pull = csv.Field(row, q + "_pull");
-    if (pdg) {
-      ExpectExactDouble(value, *pdg, "pdg_" + q + "_MeV");
+  const auto expectField = [&](const std::vector<std::string>& row,
+                               const std::string& column,
+                               std::optional<double>
+                                 expected) {
+    const std::string field = csv.Field(row, column);
+    if (expected) {
+      ExpectCloseDouble(field, *expected, column);
     } else {
-      EXPECT_EQ(value, "") << q;
-    }
-    if (error) {
-      ExpectExactDouble(err, *error, "pdg_" + q + "_err_MeV");
-    } else {
-      EXPECT_EQ(err, "") << q;
-    }
-    if (pdg && error && *error > 0) {
-      ExpectCloseDouble(pull, (ours - *pdg) / *error, q + "_pull");
-    } else {
-      EXPECT_EQ(pull, "") << q << ": no pull without a value and a non-zero error";
+      EXPECT_EQ(field, "") << column;
     }
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string>* row = csv.Row(c.name);
     if (row == nullptr) continue;
-    const ExpectedMeson& m = *FindExpectedMeson(c.name);
-    expectMeasured(*row, "mass", m.mass, c.pdgMass, c.massError);
-    expectMeasured(*row, "width", m.width, c.pdgWidth, c.widthError);
+    expectField(*row, "pdg_mass_MeV", c.pdgMass);
+    expectField(*row, "pdg_mass_err_MeV", c.massError);
+    expectField(*row, "mass_pull", c.massPull);
+    expectField(*row, "pdg_width_MeV", c.pdgWidth);
+    expectField(*row, "pdg_width_err_MeV", c.widthError);
+    expectField(*row, "width_pull", c.widthPull);
     const std::string lifetime = csv.Field(*row, "pdg_lifetime_ns");
     if (c.pdgWidth && *c.pdgWidth > 0) {
       ExpectCloseDouble(lifetime, LifetimeFromWidth(*c.pdgWidth), "pdg_lifetime_ns");
@@ -794,6 +810,7 @@ TEST(MesonTableComparePdg, HandMadeCases)
       EXPECT_EQ(lifetime, "") << "no lifetime without a non-zero width";
     }
     EXPECT_EQ(csv.Field(*row, "charge_agrees"), c.chargeAgrees);
+    EXPECT_EQ(csv.Field(*row, "beyond_three_errors"), c.beyond);
   }
 
   // The readable form says so where a code is absent, and counts pi+, pi-

@@ -45,7 +45,7 @@ def data_dir():
 def meson_table():
     path = os.environ.get("ZEF_MESON_TABLE")
     if not path:
-        pytest.skip("meson-table is not built (ZEF_BUILD_EXAMPLES=OFF)")
+        pytest.skip("meson-table is not built (ZEF_BUILD_TOOLS=OFF)")
     return path
 
 

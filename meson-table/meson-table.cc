@@ -7,12 +7,12 @@
 // end in one go, so a bad command line or a bad file stops it before any
 // output, and a failed write is seen and reported.
 
-#include "PdgTable.hh"
-#include "Text.hh"
 #include "ZefDecayTable.hh"
 #include "ZefMesonConstructor.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
+#include "ZefPdg.hh"
+#include "ZefPdgText.hh"
 #include "ZefVDecayChannel.hh"
 #include "ZefmesonsVersion.hh"
 
@@ -34,7 +34,7 @@
 
 namespace
 {
-using namespace zef::meson_table;
+using namespace zef::pdg;
 
 constexpr int kExitMakingFailed = 1;
 constexpr int kExitUsage = 2;
@@ -261,28 +261,6 @@ Mesons TableContents()
   return Mesons(table->begin(), table->end());
 }
 
-// One CSV record. A field holding a comma, a quote or a line break is quoted,
-// with its quotes doubled (RFC 4180).
-std::string CsvRecord(const std::vector<std::string>& fields)
-{
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i != 0) line += ',';
-    const std::string& field = fields[i];
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-      line += field;
-      continue;
-    }
-    line += '"';
-    for (const char c : field) {
-      if (c == '"') line += '"';
-      line += c;
-    }
-    line += '"';
-  }
-  return line + '\n';
-}
-
 std::string Readable(double value) { return Format("%.10g", value); }
 
 // +1, -1 and 0, as quantum numbers and charges are written.
@@ -407,111 +385,6 @@ std::string ReadableTable(const Mesons& mesons)
 
 // The comparison with a PDG table.
 
-// One quantity of one meson, MeV.
-struct Compared
-{
-  double ours = 0;
-  std::optional<double> pdg;         // the file's value
-  std::optional<double> error;       // the file's error on the side of the difference
-  std::optional<double> difference;  // ours - file
-  std::optional<double> pull;        // difference / error, where the error is not zero
-};
-
-struct MesonComparison
-{
-  const ZefParticleDefinition* meson = nullptr;
-  const PdgEntry* entry = nullptr;  // null: the code is not in the file
-  Compared mass;
-  Compared width;
-  std::optional<double> pdgLifetime;  // ns, hbar over the file's width
-  bool chargeAgrees = false;
-
-  bool FarOff() const
-  {
-    const auto far = [](const Compared& c) { return c.pull && std::abs(*c.pull) > 3; };
-    return far(mass) || far(width);
-  }
-};
-
-Compared Compare(double ours, const std::optional<PdgMeasurement>& pdg)
-{
-  Compared compared;
-  compared.ours = ours;
-  if (!pdg) return compared;
-  compared.pdg = pdg->value;
-  compared.difference = ours - *compared.pdg;
-  const std::optional<double>& error = *compared.difference > 0 ? pdg->plusError
-                                       : *compared.difference < 0
-                                         ? pdg->minusError
-                                         : (pdg->plusError ? pdg->plusError : pdg->minusError);
-  if (!error) return compared;
-  compared.error = *error;
-  if (*compared.error > 0) compared.pull = *compared.difference / *compared.error;
-  return compared;
-}
-
-std::vector<MesonComparison> CompareAll(const Mesons& mesons, const PdgTable& pdg)
-{
-  std::vector<MesonComparison> comparisons;
-  for (const ZefParticleDefinition* m : mesons) {
-    MesonComparison c;
-    c.meson = m;
-    // A particle with a negative code is the antiparticle of the file's
-    // entry: the same mass and width, the opposite charge.
-    const int code = m->GetPDGEncoding();
-    c.entry = pdg.Find(std::abs(code));
-    c.mass = Compare(m->GetMass() / CLHEP::MeV, c.entry ? c.entry->mass : std::nullopt);
-    c.width = Compare(m->GetWidth() / CLHEP::MeV, c.entry ? c.entry->width : std::nullopt);
-    if (c.entry) {
-      if (c.entry->width && c.entry->width->value > 0) {
-        c.pdgLifetime = CLHEP::hbar_Planck / (c.entry->width->value * CLHEP::MeV) / CLHEP::ns;
-      }
-      const int fileThirds = code < 0 ? -c.entry->chargeInThirds : c.entry->chargeInThirds;
-      c.chargeAgrees = std::abs(m->GetCharge() / CLHEP::eplus * 3 - fileThirds) < 1e-9;
-    }
-    comparisons.push_back(c);
-  }
-  return comparisons;
-}
-
-std::string ShortestOrEmpty(const std::optional<double>& value)
-{
-  return value ? Shortest(*value) : std::string();
-}
-
-std::string ComparisonCsv(const std::vector<MesonComparison>& comparisons)
-{
-  std::string text = CsvRecord({"name",
-                                "pdg",
-                                "mass_MeV",
-                                "pdg_mass_MeV",
-                                "pdg_mass_err_MeV",
-                                "mass_pull",
-                                "width_MeV",
-                                "pdg_width_MeV",
-                                "pdg_width_err_MeV",
-                                "width_pull",
-                                "lifetime_ns",
-                                "pdg_lifetime_ns",
-                                "charge_agrees"});
-  for (const MesonComparison& c : comparisons) {
-    text += CsvRecord({c.meson->GetParticleName(),
-                       std::to_string(c.meson->GetPDGEncoding()),
-                       Shortest(c.mass.ours),
-                       ShortestOrEmpty(c.mass.pdg),
-                       ShortestOrEmpty(c.mass.error),
-                       ShortestOrEmpty(c.mass.pull),
-                       Shortest(c.width.ours),
-                       ShortestOrEmpty(c.width.pdg),
-                       ShortestOrEmpty(c.width.error),
-                       ShortestOrEmpty(c.width.pull),
-                       Shortest(c.meson->GetLifetime() / CLHEP::ns),
-                       ShortestOrEmpty(c.pdgLifetime),
-                       c.entry ? (c.chargeAgrees ? "1" : "0") : ""});
-  }
-  return text;
-}
-
 std::string Shown(const std::optional<double>& value, const char* format)
 {
   return value ? Format(format, *value) : std::string("-");
@@ -519,8 +392,8 @@ std::string Shown(const std::optional<double>& value, const char* format)
 
 // One section of the readable comparison: the masses with the charge
 // check, or the widths with the lifetimes.
-std::string ReadableSection(const std::vector<MesonComparison>& comparisons, const char* quantity,
-                            Compared MesonComparison::*member, bool withLifetime)
+std::string ReadableSection(const std::vector<Comparison>& comparisons, const char* quantity,
+                            Quantity Comparison::*member, bool withLifetime)
 {
   std::string text = Format("%-11s %6s %12s %12s %10s %11s %7s  %s\n",
                             "name",
@@ -531,12 +404,9 @@ std::string ReadableSection(const std::vector<MesonComparison>& comparisons, con
                             "difference",
                             "pull",
                             withLifetime ? "lifetime/ns  file" : "charge");
-  for (const MesonComparison& c : comparisons) {
-    const Compared& q = c.*member;
-    text += Format("%-11s %6d %12s",
-                   c.meson->GetParticleName().c_str(),
-                   c.meson->GetPDGEncoding(),
-                   Readable(q.ours).c_str());
+  for (const Comparison& c : comparisons) {
+    const Quantity& q = c.*member;
+    text += Format("%-11s %6d %12s", c.name.c_str(), c.code, Readable(q.ours).c_str());
     if (c.entry == nullptr) {
       text += "  not in file\n";
       continue;
@@ -548,17 +418,17 @@ std::string ReadableSection(const std::vector<MesonComparison>& comparisons, con
                    Shown(q.pull, "%.2f").c_str());
     if (withLifetime) {
       text += Format("%11s  %s\n",
-                     Readable(c.meson->GetLifetime() / CLHEP::ns).c_str(),
+                     c.lifetime ? Readable(*c.lifetime).c_str() : "not set",
                      Shown(c.pdgLifetime, "%.6g").c_str());
     } else {
-      text += c.chargeAgrees ? "agrees\n" : "DIFFERS\n";
+      text += *c.chargeAgrees ? "agrees\n" : "DIFFERS\n";
     }
   }
   return text;
 }
 
-std::string ReadableComparison(const std::vector<MesonComparison>& comparisons,
-                               const std::string& file, const PdgTable& pdg)
+std::string ReadableComparison(const std::vector<Comparison>& comparisons, const std::string& file,
+                               const Table& pdg)
 {
   std::string text =
     Concat("Compared with ", file == "-" ? "the standard input" : ShownFileName(file));
@@ -568,17 +438,17 @@ std::string ReadableComparison(const std::vector<MesonComparison>& comparisons,
     "Values and differences in MeV; error: the file's error on the side of the\n"
     "difference; pull: difference / error; lifetime from the file: hbar / width.\n"
     "\n";
-  text += ReadableSection(comparisons, "mass", &MesonComparison::mass, false);
+  text += ReadableSection(comparisons, "mass", &Comparison::mass, false);
   text += "\n";
-  text += ReadableSection(comparisons, "width", &MesonComparison::width, true);
+  text += ReadableSection(comparisons, "width", &Comparison::width, true);
   text += "\n";
 
   std::string farOff;
   std::size_t count = 0;
-  for (const MesonComparison& c : comparisons) {
-    if (!c.FarOff()) continue;
+  for (const Comparison& c : comparisons) {
+    if (!c.beyondThreeErrors) continue;
     ++count;
-    farOff += Concat(" ", c.meson->GetParticleName());
+    farOff += Concat(" ", c.name);
   }
   text += Format("%zu of %zu mesons %s more than 3 errors from the file in mass or width%s%s\n",
                  count,
@@ -594,17 +464,12 @@ int main(int argc, char** argv)
 {
   const Options options = ParseOptions(argc, argv);
 
-  std::optional<PdgTable> pdg;
+  std::optional<Table> pdg;
   if (options.pdgFile) {
     try {
-      pdg = PdgTable::Read(*options.pdgFile);
-    } catch (const PdgFileError& error) {
-      const std::string where = error.Line() == 0 ? std::string() : Format(":%d", error.Line());
-      std::fprintf(stderr,
-                   "meson-table: %s%s: %s\n",
-                   ShownFileName(*options.pdgFile).c_str(),
-                   where.c_str(),
-                   error.what());
+      pdg = Table::ReadFile(*options.pdgFile);
+    } catch (const FileError& error) {
+      std::fprintf(stderr, "meson-table: %s\n", error.what());
       return kExitUsage;
     }
   }
@@ -619,7 +484,7 @@ int main(int argc, char** argv)
   const Mesons mesons = TableContents();
   std::string text;
   if (pdg) {
-    const std::vector<MesonComparison> comparisons = CompareAll(mesons, *pdg);
+    const std::vector<Comparison> comparisons = Compare(mesons, *pdg);
     text = options.form == Form::MesonCsv ? ComparisonCsv(comparisons)
                                           : ReadableComparison(comparisons, *options.pdgFile, *pdg);
   } else if (options.form == Form::MesonCsv) {
