@@ -13,16 +13,21 @@
 #include "ZefMesonConstructor.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
+#include "ZefPdg.hh"
 #include "ZefVDecayChannel.hh"
 
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -197,6 +202,100 @@ std::vector<Particle> Particles()
   return particles;
 }
 
+// The comparison with a PDG mass and width table, as meson-table's CSV form
+// gives it: the rows in the order the particle table holds the definitions,
+// each a dict keyed by the CSV's columns, None for an empty field.
+
+struct FileCloser
+{
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+[[noreturn]] void RaiseOSError(int error, const std::string& path)
+{
+  errno = error;
+  PyErr_SetFromErrnoWithFilenameObject(PyExc_OSError, py::str(path).ptr());
+  throw py::error_already_set();
+}
+
+template <class Value>
+py::object Optional(const std::optional<Value>& value)
+{
+  return value ? py::cast(*value) : py::none();
+}
+
+// The CSV's column names, from the comparison's own CSV header.
+std::vector<std::string> ComparisonColumns()
+{
+  const std::string csv = zef::pdg::ComparisonCsv({});
+  std::vector<std::string> columns;
+  std::size_t start = 0;
+  const std::size_t end = csv.find('\n');
+  while (start <= end) {
+    const std::size_t comma = std::min(csv.find(',', start), end);
+    columns.push_back(csv.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return columns;
+}
+
+py::dict ComparisonRow(const std::vector<std::string>& columns, const zef::pdg::Comparison& c)
+{
+  // In the CSV's column order.
+  const std::vector<py::object> values = {
+    py::cast(c.name),
+    py::cast(c.code),
+    py::cast(c.mass.ours),
+    Optional(c.mass.pdg),
+    Optional(c.mass.error),
+    Optional(c.mass.pull),
+    py::cast(c.width.ours),
+    Optional(c.width.pdg),
+    Optional(c.width.error),
+    Optional(c.width.pull),
+    Optional(c.lifetime),
+    Optional(c.pdgLifetime),
+    Optional(c.chargeAgrees),
+    py::cast(c.beyondThreeErrors),
+  };
+  if (values.size() != columns.size()) {
+    throw std::logic_error("the comparison's CSV has " + std::to_string(columns.size()) +
+                           " columns, the Python rows " + std::to_string(values.size()));
+  }
+  py::dict row;
+  for (std::size_t i = 0; i < values.size(); ++i) row[py::str(columns[i])] = values[i];
+  return row;
+}
+
+py::tuple ComparePdg(const std::string& path)
+{
+  // The file is opened here, so that a file that cannot be read raises
+  // OSError with its errno, as Python's own open() does.
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
+  if (!file) RaiseOSError(errno, path);
+  struct stat status
+  {};
+  if (fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) {
+    RaiseOSError(EISDIR, path);
+  }
+  std::optional<zef::pdg::Table> table;
+  try {
+    table = zef::pdg::Table::ReadStream(file.get(), path);
+  } catch (const zef::pdg::FileError& error) {
+    const int readError = errno;
+    if (std::ferror(file.get())) RaiseOSError(readError, path);
+    throw py::value_error(error.what());
+  }
+  const std::vector<std::string> columns = ComparisonColumns();
+  const ZefParticleTable* particles = ZefParticleTable::GetParticleTable();
+  const std::vector<const ZefParticleDefinition*> mesons(particles->begin(), particles->end());
+  py::list rows;
+  for (const zef::pdg::Comparison& row : zef::pdg::Compare(mesons, *table)) {
+    rows.append(ComparisonRow(columns, row));
+  }
+  return py::make_tuple(table->Title(), rows);
+}
+
 template <class Value>
 void Property(py::class_<Particle>& cls, const char* name,
               Value (ZefParticleDefinition::*getter)() const, const char* doc)
@@ -291,7 +390,10 @@ PYBIND11_MODULE(_zefmesons, m)
         py::arg("key"),
         "The definition of a name (str) or PDG code (int) in the particle table, or None. "
         "Makes nothing.");
-  m.def("_compare_pdg", [](const std::string&) -> py::tuple { throw py::type_error("not yet"); });
+  m.def("_compare_pdg",
+        &ComparePdg,
+        py::arg("path"),
+        "(title, rows) of the comparison with a PDG table; zefmesons.compare_pdg() wraps it.");
   m.def("particles",
         &Particles,
         "Every definition in the particle table, in the order they entered it.");

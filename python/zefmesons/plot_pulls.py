@@ -47,28 +47,28 @@ def fail(message, status):
 
 def draw(pyplot, comparison, output):
     names = [row["name"] for row in comparison]
-    figure, axes = pyplot.subplots(
-        1, 2, sharey=True, figsize=(11, 0.28 * len(names) + 1.8), constrained_layout=True
-    )
+    pulls = {q: [row[f"{q}_pull"] for row in comparison] for q in ("mass", "width")}
+    known = [abs(p) for values in pulls.values() for p in values if p is not None]
+    limit = max([BAND * 1.5] + [p * 1.15 + 0.8 for p in known])
+    figure, axes = pyplot.subplots(1, 2, sharex=True, sharey=True,
+                                   figsize=(11, 0.28 * len(names) + 1.8),
+                                   constrained_layout=True)
     positions = range(len(names))
     for panel, quantity in zip(axes, ("mass", "width")):
-        pulls = [row[f"{quantity}_pull"] for row in comparison]
-        known = [abs(p) for p in pulls if p is not None]
-        limit = max([BAND * 1.5] + [p * 1.1 for p in known])
-        panel.axvspan(-BAND, BAND, color="tab:green", alpha=0.15, label="within 3 errors")
+        panel.axvspan(-BAND, BAND, color="tab:green", alpha=0.12, label="within 3 errors")
         for edge in (-BAND, BAND):
             panel.axvline(edge, color="tab:green", linewidth=0.8)
         panel.axvline(0, color="black", linewidth=0.6)
-        for position, pull in zip(positions, pulls):
+        for position, pull in zip(positions, pulls[quantity]):
             if pull is None:
                 panel.text(0, position, "no pull", ha="center", va="center", fontsize=7,
                            color="grey")
                 continue
             colour = "tab:red" if abs(pull) > BAND else "tab:blue"
             panel.barh(position, pull, color=colour, height=0.7)
-        # Large pulls stay readable beside small ones: linear within the
-        # band, logarithmic beyond it.
-        panel.set_xscale("symlog", linthresh=BAND)
+            panel.plot([pull], [position], marker="|", color=colour, markersize=9)
+            panel.text(pull + (0.15 if pull >= 0 else -0.15), position, f"{pull:.2f}",
+                       ha="left" if pull >= 0 else "right", va="center", fontsize=7)
         panel.set_xlim(-limit, limit)
         panel.set_title(f"{quantity}: (library - file) / error")
         panel.set_xlabel("pull")
@@ -76,9 +76,8 @@ def draw(pyplot, comparison, output):
     axes[0].set_yticks(list(positions), names)
     axes[0].invert_yaxis()
     axes[1].legend(loc="lower right", fontsize=8)
-    beyond = [row["name"] for row in comparison if row.get("beyond_three_errors") or any(
-        row[f"{q}_pull"] is not None and abs(row[f"{q}_pull"]) > BAND for q in ("mass", "width"))]
-    title = comparison.title.strip() or comparison.path
+    beyond = [row["name"] for row in comparison if row["beyond_three_errors"]]
+    title = comparison.title or comparison.path
     figure.suptitle(f"{title}\n{len(beyond)} of {len(names)} mesons beyond 3 errors"
                     + (": " + " ".join(beyond) if beyond else ""), fontsize=10)
     figure.savefig(output, dpi=110)
