@@ -64,8 +64,9 @@ print("python3-zefmesons:", repr(kaon).split()[0], "and", len(rows), "comparison
 PY
 
 figure=$root/pulls.png
-"$python" -m zefmesons.plot_pulls "$data/mass_width_2025.txt" -o "$figure" >/dev/null ||
-  fail "plot_pulls from the package exited $?"
+# matplotlib may say it is building its font cache; only a failure is shown.
+"$python" -m zefmesons.plot_pulls "$data/mass_width_2025.txt" -o "$figure" >"$root/plot.log" 2>&1 ||
+  fail "plot_pulls from the package exited $?: $(cat "$root/plot.log")"
 [ "$(head -c 8 "$figure" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "plot_pulls wrote no PNG"
 echo "python3-zefmesons: imported, used and plotted from the unpacked package"

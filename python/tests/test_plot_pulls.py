@@ -29,7 +29,7 @@ def test_the_figure_is_written_headless(edition, data_dir, tmp_path):
     output = tmp_path / "pulls.png"
     result = plot_pulls(os.path.join(data_dir, f"mass_width_{edition}.txt"), "-o", str(output))
     assert result.returncode == 0, result.stderr
-    assert result.stderr == ""
+    assert "Traceback" not in result.stderr, result.stderr
     width, height = png_size(output)
     # Two panels side by side, a bar for each of the 28 mesons.
     assert width > height > 600
