@@ -21,12 +21,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if !defined(MESON_TABLE_PATH) || !defined(MESON_TABLE_DATA_DIR) || \
@@ -119,9 +121,18 @@ Result RunWith(const Invocation& run)
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, run.input.c_str(), O_RDONLY, 0);
   }
   if (run.closeStdin) posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+  // The test's environment, with each of run.environment's variables in
+  // place of one of the same name.
   std::vector<std::string> environment = run.environment;
   std::vector<char*> envp;
-  for (char** variable = environ; *variable != nullptr; ++variable) envp.push_back(*variable);
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view name(*variable, std::strcspn(*variable, "="));
+    const bool replaced =
+      std::any_of(environment.begin(), environment.end(), [&](const std::string& given) {
+        return given.starts_with(name) && given.size() > name.size() && given[name.size()] == '=';
+      });
+    if (!replaced) envp.push_back(*variable);
+  }
   for (std::string& variable : environment) envp.push_back(variable.data());
   envp.push_back(nullptr);
   if (!run.directory.empty()) {
@@ -617,9 +628,11 @@ TEST(MesonTableOutput, AFailedCloseIsAWriteError)
     SCOPED_TRACE(args[0]);
     // An instrumented program wants its sanitizer runtime first; the
     // preloaded library comes first here, and needs none.
-    const Result run = RunWith({.args = args,
-                                .environment = {"LD_PRELOAD=" ZEF_FAILING_CLOSE_PATH,
-                                                "ASAN_OPTIONS=verify_asan_link_order=0"}});
+    const char* const asanOptions = std::getenv("ASAN_OPTIONS");
+    std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
+    if (asanOptions != nullptr && *asanOptions != '\0') asan += std::string(":") + asanOptions;
+    const Result run =
+      RunWith({.args = args, .environment = {"LD_PRELOAD=" ZEF_FAILING_CLOSE_PATH, asan}});
     ExpectExit(run, 3);
     EXPECT_EQ(run.err, "meson-table: write error: Input/output error\n");
   }
