@@ -10,8 +10,11 @@ include(ZefPkgConfig)
 
 set(ZEF_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Zefmesons")
 
-# The bundled layer is installed beside the meson library.
-set_target_properties(Zefmesons PROPERTIES INSTALL_RPATH "$ORIGIN")
+# The bundled layer is installed beside the meson library; an ELF loader
+# finds it there through $ORIGIN.
+if(ZEF_ELF)
+  set_target_properties(Zefmesons PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
 
 install(TARGETS Zefmesons
   EXPORT ZefmesonsTargets
