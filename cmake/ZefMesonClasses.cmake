@@ -1,6 +1,7 @@
 # Writes ZefMesonClasses.hh from ZEF_MESON_CLASSES, the one list of the meson
-# classes: every C++ user of the list (tests, benchmarks, the outside
-# consumer) reads it from there. The header includes each class's header and
+# classes: every C++ user of the list (tests, benchmarks, the foreign-layer
+# check) reads it from there; the outside consumer names the classes itself,
+# as an application using only the installed headers would. The header includes each class's header and
 # defines ZEF_MESON_CLASSES(X), which expands X(Class, Name) once per class
 # in the meson constructor's order, Name being the class name without "Zef".
 # It is a build product for the project's own programs, never installed.
