@@ -18,6 +18,10 @@
 # Tools come from CMAKE, CXX and PKG_CONFIG if set; cmake itself honours
 # CMAKE_GENERATOR. Exit status: 0 passed, 1 a check failed, 2 a usage error.
 set -euo pipefail
+# The builds here are projects of their own: run from a make (a package
+# build's tests), they must not inherit its job slots, or make warns that
+# the -j given by CMAKE_BUILD_PARALLEL_LEVEL resets them.
+unset MAKEFLAGS MFLAGS MAKELEVEL
 here=$(cd "$(dirname "$0")" && pwd)
 cmake=${CMAKE:-cmake}
 cxx=${CXX:-c++}
