@@ -3,6 +3,7 @@
 // entry leaves the table as it was.
 
 #include "AllocationCounter.hh"
+#include "DefinitionRow.hh"
 #include "FreshProcess.hh"
 #include "ZefDecayTable.hh"
 #include "ZefParticleDefinition.hh"
@@ -23,27 +24,12 @@ ZefParticleTable& Table() { return *ZefParticleTable::GetParticleTable(); }
 ZefParticleDefinition* MakeParticle(const std::string& name, int pdg,
                                     ZefDecayTable* decayTable = nullptr)
 {
-  return new ZefParticleDefinition(name,
-                                   1.0,
-                                   0.0,
-                                   0,
-                                   0,
-                                   -1,
-                                   0,
-                                   0,
-                                   0,
-                                   0,
-                                   "meson",
-                                   0,
-                                   0,
-                                   pdg,
-                                   false,
-                                   0.0,
-                                   decayTable,
-                                   false,
-                                   "test",
-                                   0,
-                                   0);
+  return NewDefinition({.name = name,
+                        .mass = 1.0,
+                        .parity = -1,
+                        .pdgEncoding = pdg,
+                        .decayTable = decayTable,
+                        .subType = "test"});
 }
 
 // Names long enough to need heap storage, so that a lookup that copied its

@@ -2,6 +2,7 @@
 // refusal of a second definition under a known name, decay tables and
 // channels, and the ownership rules on their failure paths.
 
+#include "DefinitionRow.hh"
 #include "FreshProcess.hh"
 #include "OperationRecorder.hh"
 #include "ZefDalitzDecayChannel.hh"
@@ -26,27 +27,18 @@ ZefParticleTable& Table() { return *ZefParticleTable::GetParticleTable(); }
 ZefParticleDefinition* MakeParticle(const std::string& name, int pdg, double mass,
                                     ZefDecayTable* decayTable = nullptr)
 {
-  return new ZefParticleDefinition(name,
-                                   mass,
-                                   0.5,
-                                   1,
-                                   0,
-                                   -1,
-                                   0,
-                                   2,
-                                   2,
-                                   -1,
-                                   "meson",
-                                   0,
-                                   0,
-                                   pdg,
-                                   false,
-                                   3.0,
-                                   decayTable,
-                                   false,
-                                   "test",
-                                   0,
-                                   0);
+  return NewDefinition({.name = name,
+                        .mass = mass,
+                        .width = 0.5,
+                        .charge = 1,
+                        .parity = -1,
+                        .doubledIsospin = 2,
+                        .doubledIsospin3 = 2,
+                        .gParity = -1,
+                        .pdgEncoding = pdg,
+                        .lifetime = 3.0,
+                        .decayTable = decayTable,
+                        .subType = "test"});
 }
 
 TEST(ParticleTable, FindsDefinitionsByNameAndCodeAndKeepsTheirOrder)
@@ -111,27 +103,29 @@ TEST(ParticleDefinition, KeepsAllValuesAsPassed)
 {
   RunInFreshProcess([] {
     auto* table = new ZefDecayTable();
-    auto* definition = new ZefParticleDefinition("gamma_x",
-                                                 1.5,
-                                                 2.5,
-                                                 -1,
-                                                 3,
-                                                 1,
-                                                 -1,
-                                                 4,
-                                                 -2,
-                                                 1,
-                                                 "lepton",
-                                                 1,
-                                                 -1,
-                                                 77,
-                                                 true,
-                                                 6.5,
-                                                 table,
-                                                 true,
-                                                 "sub",
-                                                 -77,
-                                                 0.25);
+    // Every value unlike the others of its type, so that two swapped
+    // arguments show.
+    auto* definition = NewDefinition({.name = "gamma_x",
+                                      .mass = 1.5,
+                                      .width = 2.5,
+                                      .charge = -1,
+                                      .doubledSpin = 3,
+                                      .parity = 1,
+                                      .cConjugation = -1,
+                                      .doubledIsospin = 4,
+                                      .doubledIsospin3 = -2,
+                                      .gParity = 2,
+                                      .particleType = "lepton",
+                                      .leptonNumber = 5,
+                                      .baryonNumber = -6,
+                                      .pdgEncoding = 77,
+                                      .stable = true,
+                                      .lifetime = 6.5,
+                                      .decayTable = table,
+                                      .shortLived = false,
+                                      .subType = "sub",
+                                      .antiPdgEncoding = -77,
+                                      .magneticMoment = 0.25});
     EXPECT_EQ(definition->GetParticleName(), "gamma_x");
     EXPECT_EQ(definition->GetMass(), 1.5);
     EXPECT_EQ(definition->GetWidth(), 2.5);
@@ -141,15 +135,15 @@ TEST(ParticleDefinition, KeepsAllValuesAsPassed)
     EXPECT_EQ(definition->GetCConjugation(), -1);
     EXPECT_EQ(definition->GetDoubledIsospin(), 4);
     EXPECT_EQ(definition->GetDoubledIsospin3(), -2);
-    EXPECT_EQ(definition->GetGParity(), 1);
+    EXPECT_EQ(definition->GetGParity(), 2);
     EXPECT_EQ(definition->GetParticleType(), "lepton");
-    EXPECT_EQ(definition->GetLeptonNumber(), 1);
-    EXPECT_EQ(definition->GetBaryonNumber(), -1);
+    EXPECT_EQ(definition->GetLeptonNumber(), 5);
+    EXPECT_EQ(definition->GetBaryonNumber(), -6);
     EXPECT_EQ(definition->GetPDGEncoding(), 77);
     EXPECT_TRUE(definition->IsStable());
     EXPECT_EQ(definition->GetLifetime(), 6.5);
     EXPECT_EQ(definition->GetDecayTable(), table);
-    EXPECT_TRUE(definition->IsShortLived());
+    EXPECT_FALSE(definition->IsShortLived());
     EXPECT_EQ(definition->GetParticleSubType(), "sub");
     EXPECT_EQ(definition->GetAntiPDGEncoding(), -77);
     EXPECT_EQ(definition->GetMagneticMoment(), 0.25);
