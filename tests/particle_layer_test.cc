@@ -147,12 +147,52 @@ TEST(ParticleDefinition, KeepsAllValuesAsPassed)
     EXPECT_EQ(definition->GetParticleSubType(), "sub");
     EXPECT_EQ(definition->GetAntiPDGEncoding(), -77);
     EXPECT_EQ(definition->GetMagneticMoment(), 0.25);
-
-    // A replaced decay table is released by the definition.
-    auto* replacement = new ZefDecayTable();
-    definition->SetDecayTable(replacement);
-    EXPECT_EQ(definition->GetDecayTable(), replacement);
   });
+}
+
+// A phase-space channel whose destruction the test can see: a decay table
+// releases its channels with itself.
+class WatchedChannel : public ZefPhaseSpaceDecayChannel
+{
+ public:
+  explicit WatchedChannel(bool& released)
+    : ZefPhaseSpaceDecayChannel("alpha", 1, 2, "gamma", "gamma"), fReleased(released)
+  {}
+  ~WatchedChannel() override { fReleased = true; }
+
+ private:
+  bool& fReleased;
+};
+
+// SetDecayTable releases the table it replaces, and keeps the one it is
+// given, the definition's own current table included.
+TEST(ParticleDefinition, SetDecayTableReleasesTheReplacedTableAndKeepsTheGivenOne)
+{
+  struct Case
+  {
+    const char* what;
+    bool sameTable;  // set the table the definition already has
+  };
+  const Case cases[] = {{"a new table", false}, {"its own current table", true}};
+  for (const Case& c : cases) {
+    RunInFreshProcess([&] {
+      SCOPED_TRACE(c.what);
+      bool firstReleased = false;
+      auto* first = new ZefDecayTable();
+      first->Insert(new WatchedChannel(firstReleased));
+      ZefParticleDefinition* alpha = MakeParticle("alpha", 9001, 1, first);
+
+      ZefDecayTable* given = c.sameTable ? alpha->GetDecayTable() : new ZefDecayTable();
+      alpha->SetDecayTable(given);
+
+      EXPECT_EQ(alpha->GetDecayTable(), given);
+      EXPECT_EQ(firstReleased, !c.sameTable) << "the table held before";
+      if (c.sameTable && !firstReleased) {
+        ASSERT_EQ(given->entries(), 1u);
+        EXPECT_EQ(given->GetDecayChannel(0)->GetDaughterName(1), "gamma");
+      }
+    });
+  }
 }
 
 TEST(DecayTable, KeepsChannelsInInsertionOrderWithRatiosAsGiven)
@@ -176,6 +216,7 @@ TEST(DecayChannels, KeepTheirNamesAndRolesAndResolveDaughtersOnDemand)
     const ZefPhaseSpaceDecayChannel phaseSpace("alpha", 0.5, 2, "beta", "gamma");
     const ZefKL3DecayChannel kl3("alpha", 0.25, "pion", "lepton", "neutrino");
     const ZefDalitzDecayChannel dalitz("alpha", 0.125, "e-", "e+");
+    const ZefPhaseSpaceDecayChannel fourBody("alpha", 0.0625, 4, "pi+", "pi-", "pi0", "gamma");
 
     struct Case
     {
@@ -189,8 +230,10 @@ TEST(DecayChannels, KeepTheirNamesAndRolesAndResolveDaughtersOnDemand)
       {phaseSpace, ZefDecayChannelKind::PhaseSpace, 0.5, 2, {"beta", "gamma", "", ""}},
       {kl3, ZefDecayChannelKind::KL3, 0.25, 3, {"pion", "lepton", "neutrino", ""}},
       {dalitz, ZefDecayChannelKind::Dalitz, 0.125, 2, {"e-", "e+", "", ""}},
+      {fourBody, ZefDecayChannelKind::PhaseSpace, 0.0625, 4, {"pi+", "pi-", "pi0", "gamma"}},
     };
     for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.daughters) + " daughters, " + c.names[0]);
       EXPECT_EQ(c.channel.GetKind(), c.kind);
       EXPECT_EQ(c.channel.GetParentName(), "alpha");
       EXPECT_EQ(c.channel.GetBR(), c.ratio);

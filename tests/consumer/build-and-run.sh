@@ -130,7 +130,7 @@ case $way in
     "$cmake" -S "$here" -B "$work" -DCMAKE_CXX_COMPILER="$cxx" -DZEFMESONS_SOURCE_DIR="$source"
     [ -z "$(cache_value CMAKE_BUILD_TYPE "$work")" ] ||
       fail "the subproject set the parent's CMAKE_BUILD_TYPE to $(cache_value CMAKE_BUILD_TYPE "$work")"
-    for option in ZEF_BUILD_TESTS ZEF_BUILD_EXAMPLES ZEF_BUILD_BENCHMARKS ZEF_INSTALL; do
+    for option in ZEF_BUILD_TESTS ZEF_BUILD_TOOLS ZEF_BUILD_BENCHMARKS ZEF_BUILD_PYTHON ZEF_INSTALL; do
       [ "$(cache_value "$option" "$work")" = OFF ] ||
         fail "$option is not OFF by default in a subproject"
     done

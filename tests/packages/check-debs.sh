@@ -2,8 +2,9 @@
 # The built Debian packages as a user meets them: unpacked (dpkg -x) into a
 # scratch root, the outside consumer (tests/consumer/) builds and runs
 # against that root with the CMake package and with pkg-config, meson-table
-# from the tools package runs on the packaged libraries, and man renders its
-# page without a warning.
+# from the tools package runs on the packaged libraries, man renders its
+# page without a warning, and Debian's python3 imports and uses the Python
+# module from the root (python/tests/check-package.sh).
 #
 # Usage: tests/packages/check-debs.sh [DEB_DIR]   (default build/debs)
 set -euo pipefail
@@ -23,7 +24,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
 
-for package in libzefmesons1 libzefparticles1 libzefmesons-dev zefmesons-tools; do
+for package in libzefmesons1 libzefparticles1 libzefmesons-dev zefmesons-tools python3-zefmesons; do
   deb=$debs/${package}_${version}_${arch}.deb
   [ -f "$deb" ] || fail "no $deb; build it with tools/build-debs"
   dpkg -x "$deb" "$root"
@@ -59,4 +60,7 @@ rendered=$(MANWIDTH=80 man --warnings -E UTF-8 -P cat -l "$page" 2>"$scratch/man
   fail "man -l $page exited $?: $(cat "$scratch/man.err")"
 [ ! -s "$scratch/man.err" ] || fail "man -l $page warned: $(cat "$scratch/man.err")"
 grep -q 'meson-table' <<<"$rendered" || fail "the rendered page does not name meson-table"
-echo "packages: consumer (CMake, pkg-config), meson-table and its manual page work"
+echo "--- Python module"
+"$root_dir/python/tests/check-package.sh" "$root" "$libdir" "$root_dir/tests/data"
+
+echo "packages: consumer (CMake, pkg-config), meson-table and its manual page, the Python module work"
