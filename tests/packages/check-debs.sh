@@ -58,11 +58,17 @@ dpkg-deb -f "$debs/libzefmesons-dev_${version}_${arch}.deb" Depends | grep -qE '
 # The consumer, both ways; its script checks that the program loads both
 # libraries from the root. Where the consumer reads the generated list of
 # meson classes (its usage names a <classes dir>), it gets the release
-# build's.
+# build's, or one configured here.
 consumer=$root_dir/tests/consumer/build-and-run.sh
 classes=()
 if grep -q '<classes dir>' "$consumer"; then
   classes=("${ZEF_CLASSES_DIR:-$root_dir/build/release/generated}")
+  if [ -z "${ZEF_CLASSES_DIR:-}" ] && [ ! -f "${classes[0]}/ZefMesonClasses.hh" ]; then
+    # No release build yet: configuring a library-only build writes it.
+    cmake -S "$root_dir" -B "$scratch/classes" -DZEF_BUILD_TESTS=OFF -DZEF_BUILD_EXAMPLES=OFF \
+      -DZEF_BUILD_BENCHMARKS=OFF >/dev/null
+    classes=("$scratch/classes/generated")
+  fi
   [ -f "${classes[0]}/ZefMesonClasses.hh" ] ||
     fail "no ${classes[0]}/ZefMesonClasses.hh; build the release preset first or set ZEF_CLASSES_DIR"
 fi
