@@ -62,7 +62,10 @@ case $way in
   cmake)
     prefix=${2:?prefix} classes=${4:?classes dir} work=${5:?work dir}
     rm -rf "$work"
-    "$cmake" -S "$here" -B "$work" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
+    # Nothing looks for CLHEP when all is right, so CMake would warn that the
+    # variable forbidding it went unused.
+    "$cmake" -S "$here" -B "$work" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_COMPILER="$cxx" \
       -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
       -DCMAKE_DISABLE_FIND_PACKAGE_CLHEP=ON -DZEF_MESON_CLASSES_DIR="$classes"
     for package in Zefmesons ZefParticles; do
@@ -96,7 +99,9 @@ case $way in
     source=${2:?source dir} work=${3:?work dir}
     rm -rf "$work"
     # No build type given: the subproject must not choose one for its parent.
-    "$cmake" -S "$here" -B "$work" -DCMAKE_CXX_COMPILER="$cxx" \
+    # With the options at their defaults nothing looks for GoogleTest or
+    # Google Benchmark, so CMake would warn that those variables went unused.
+    "$cmake" -S "$here" -B "$work" --no-warn-unused-cli -DCMAKE_CXX_COMPILER="$cxx" \
       -DZEFMESONS_SOURCE_DIR="$source" \
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
     [ -z "$(cache_value CMAKE_BUILD_TYPE "$work")" ] ||
