@@ -10,6 +10,7 @@
 // Exit status 1 when a lookup at 100,000 definitions costs more than 4 times
 // its cost at 100.
 
+#include "DefinitionRow.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 
@@ -45,27 +46,8 @@ std::string NameOf(std::size_t i)
 
 void Enter(std::size_t i)
 {
-  new ZefParticleDefinition(NameOf(i),
-                            1.0,
-                            0.0,
-                            0,
-                            0,
-                            -1,
-                            0,
-                            0,
-                            0,
-                            0,
-                            "meson",
-                            0,
-                            0,
-                            CodeOf(i),
-                            false,
-                            0.0,
-                            nullptr,
-                            false,
-                            "test",
-                            0,
-                            0);
+  NewDefinition(
+    {.name = NameOf(i), .mass = 1.0, .parity = -1, .pdgEncoding = CodeOf(i), .subType = "test"});
 }
 
 inline void Keep(const ZefParticleDefinition* result)

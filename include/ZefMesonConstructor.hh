@@ -3,24 +3,72 @@
 
 #include "ZefmesonsExport.hh"
 
-// Makes the library's mesons group by group, each through its own
-// <Name>Definition() accessor, in a fixed order. It keeps no state and
-// catches nothing: a meson already made is returned as stored, and an
-// exception from one meson stops the call there and passes to the caller.
+/// \defgroup meson_classes Meson classes
+///
+/// One class per meson, ZefPionPlus to ZefUpsiron, each with three
+/// class-level accessors that return the same `ZefParticleDefinition*`:
+/// `Definition()`, `<Name>()` and `<Name>Definition()`, `<Name>` being the
+/// class name without `Zef` (ZefKaonPlus::Definition(),
+/// ZefKaonPlus::KaonPlus(), ZefKaonPlus::KaonPlusDefinition()). No object of
+/// a meson class is ever made.
+///
+/// - **Find or create.** The first call looks the particle's name ("kaon+",
+///   "kaon0L", "J/psi", ...) up in the particle table. A definition found
+///   there is adopted exactly as it is. Otherwise the class creates the
+///   definition from its own data and, for a light meson, builds and
+///   attaches its decay table. Either way the pointer is stored, and every
+///   later call returns it at once without touching the table.
+/// - **Never null.** A call that returns never returns null; a call that
+///   fails throws instead.
+/// - **Ownership.** The definition belongs to the particle table, its decay
+///   table to the definition. The library never releases either; the
+///   pointer stays valid for the whole process.
+/// - **Failures.** An exception from the particle-management layer or from
+///   the heap passes to the caller unchanged, and nothing is stored: the
+///   next call starts over with the lookup. If the failed call had already
+///   entered its definition into the table, the next call finds it and
+///   completes its decay table while it still has none.
+/// - **Threads.** First calls touch the shared particle table: the rule is
+///   ZefMesonConstructor's.
+
+/// Makes the library's mesons group by group, each through its own
+/// `<Name>Definition()` accessor, in a fixed order. It keeps no state and
+/// catches nothing: a meson already made is returned as stored, and an
+/// exception from one meson stops the call there and passes to the caller.
+///
+/// **Threads.** The library has no threads and no locks; the rule for
+/// callers is this. The first call of a meson's accessors looks its name up
+/// in the process-wide particle table and, when the table does not know it,
+/// enters a definition there; it then stores the pointer the meson's three
+/// accessors share.
+/// - **All first calls on one thread.** The first calls of *different*
+///   mesons also touch shared state: no first call may overlap another first
+///   call of any meson, nor any other call that reads or changes the
+///   particle table. ConstructParticle() and the group operations are first
+///   calls of their members.
+/// - **Afterwards, any thread.** Once a meson's first call has returned, its
+///   three accessors only read its stored pointer, and any number of threads
+///   may call them at once.
+///
+/// In practice: call ConstructParticle() once during set-up, on one thread,
+/// before the worker threads start.
 class ZEFMESONS_API ZefMesonConstructor
 {
  public:
+  /// Does nothing: the operations need no object.
   ZefMesonConstructor();
+  /// Does nothing.
   ~ZefMesonConstructor();
 
-  // The light, charm and bottom groups, in that order.
+  /// The light, charm and bottom groups, in that order: all 28 mesons.
   static void ConstructParticle();
 
-  // pi+, pi-, pi0, eta, eta_prime, kaon+, kaon-, kaon0, anti_kaon0, kaon0L, kaon0S.
+  /// The light group: the pions, the eta mesons and the kaons, 11 mesons,
+  /// each with its decay table.
   static void ConstructLightMesons();
-  // D+, D-, D0, anti_D0, Ds+, Ds-, etac, J/psi.
+  /// The charm group: the D and Ds mesons, etac and J/psi, 8 mesons.
   static void ConstructCharmMesons();
-  // B+, B-, B0, anti_B0, Bs0, anti_Bs0, Bc+, Bc-, Upsiron.
+  /// The bottom group: the B, Bs and Bc mesons and Upsiron, 9 mesons.
   static void ConstructBottomMesons();
 };
 

@@ -5,19 +5,21 @@
 
 class ZefParticleDefinition;
 
-// "pi+": the definition found in the particle table or made there on the
-// first call, then returned from theInstance by all three accessors.
-// The accessors never return null, and the pointer stays valid for the
-// whole process. Threads: a first call of any meson touches the shared
-// particle table, so make all first calls on one thread (say, through
-// ZefMesonConstructor during set-up); afterwards any thread may call them.
+/// The meson "pi+". Its three accessors work as every meson class's
+/// do (\ref meson_classes, in ZefMesonConstructor.hh, with the threading
+/// rule).
+/// \ingroup meson_classes
 class ZEFMESONS_API ZefPionPlus
 {
  public:
   ZefPionPlus() = delete;
 
+  /// \return the definition of "pi+", found in the particle table or
+  ///   made there on the first call, then stored; never null.
   static ZefParticleDefinition* Definition();
+  /// \return Definition().
   static ZefParticleDefinition* PionPlus();
+  /// \return Definition().
   static ZefParticleDefinition* PionPlusDefinition();
 
  private:

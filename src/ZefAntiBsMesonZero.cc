@@ -1,18 +1,8 @@
 #include "ZefAntiBsMesonZero.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "anti_Bs0",
@@ -31,21 +21,7 @@ const MesonRow kRow{
   .subType = "Bs",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefAntiBsMesonZero::theInstance = nullptr;
-
-ZefParticleDefinition* ZefAntiBsMesonZero::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefAntiBsMesonZero::AntiBsMesonZero() { return Definition(); }
-
-ZefParticleDefinition* ZefAntiBsMesonZero::AntiBsMesonZeroDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefAntiBsMesonZero, AntiBsMesonZero, zef::detail::kRecipe);

@@ -1,18 +1,8 @@
 #include "ZefAntiDMesonZero.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "anti_D0",
@@ -31,21 +21,7 @@ const MesonRow kRow{
   .subType = "D",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefAntiDMesonZero::theInstance = nullptr;
-
-ZefParticleDefinition* ZefAntiDMesonZero::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefAntiDMesonZero::AntiDMesonZero() { return Definition(); }
-
-ZefParticleDefinition* ZefAntiDMesonZero::AntiDMesonZeroDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefAntiDMesonZero, AntiDMesonZero, zef::detail::kRecipe);

@@ -1,19 +1,8 @@
 #include "ZefAntiKaonZero.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "anti_kaon0",
@@ -37,21 +26,7 @@ constexpr Channel kChannels[] = {
   PhaseSpace(0.5, 1, "kaon0S"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Batched};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefAntiKaonZero::theInstance = nullptr;
-
-ZefParticleDefinition* ZefAntiKaonZero::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefAntiKaonZero::AntiKaonZero() { return Definition(); }
-
-ZefParticleDefinition* ZefAntiKaonZero::AntiKaonZeroDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefAntiKaonZero, AntiKaonZero, zef::detail::kRecipe);

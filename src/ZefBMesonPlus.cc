@@ -1,19 +1,8 @@
 #include "ZefBMesonPlus.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::eplus;
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "B+",
@@ -32,21 +21,7 @@ const MesonRow kRow{
   .subType = "B",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefBMesonPlus::theInstance = nullptr;
-
-ZefParticleDefinition* ZefBMesonPlus::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefBMesonPlus::BMesonPlus() { return Definition(); }
-
-ZefParticleDefinition* ZefBMesonPlus::BMesonPlusDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefBMesonPlus, BMesonPlus, zef::detail::kRecipe);

@@ -1,18 +1,8 @@
 #include "ZefBMesonZero.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "B0",
@@ -31,21 +21,7 @@ const MesonRow kRow{
   .subType = "B",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefBMesonZero::theInstance = nullptr;
-
-ZefParticleDefinition* ZefBMesonZero::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefBMesonZero::BMesonZero() { return Definition(); }
-
-ZefParticleDefinition* ZefBMesonZero::BMesonZeroDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefBMesonZero, BMesonZero, zef::detail::kRecipe);

@@ -1,19 +1,8 @@
 #include "ZefBcMesonPlus.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::eplus;
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "Bc+",
@@ -32,21 +21,7 @@ const MesonRow kRow{
   .subType = "Bc",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefBcMesonPlus::theInstance = nullptr;
-
-ZefParticleDefinition* ZefBcMesonPlus::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefBcMesonPlus::BcMesonPlus() { return Definition(); }
-
-ZefParticleDefinition* ZefBcMesonPlus::BcMesonPlusDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefBcMesonPlus, BcMesonPlus, zef::detail::kRecipe);

@@ -1,18 +1,8 @@
 #include "ZefDMesonZero.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "D0",
@@ -31,21 +21,7 @@ const MesonRow kRow{
   .subType = "D",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefDMesonZero::theInstance = nullptr;
-
-ZefParticleDefinition* ZefDMesonZero::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefDMesonZero::DMesonZero() { return Definition(); }
-
-ZefParticleDefinition* ZefDMesonZero::DMesonZeroDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefDMesonZero, DMesonZero, zef::detail::kRecipe);

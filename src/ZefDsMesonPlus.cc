@@ -1,19 +1,8 @@
 #include "ZefDsMesonPlus.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::eplus;
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "Ds+",
@@ -32,21 +21,7 @@ const MesonRow kRow{
   .subType = "Ds",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefDsMesonPlus::theInstance = nullptr;
-
-ZefParticleDefinition* ZefDsMesonPlus::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefDsMesonPlus::DsMesonPlus() { return Definition(); }
-
-ZefParticleDefinition* ZefDsMesonPlus::DsMesonPlusDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefDsMesonPlus, DsMesonPlus, zef::detail::kRecipe);

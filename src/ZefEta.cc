@@ -1,20 +1,8 @@
 #include "ZefEta.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::keV;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "eta",
@@ -40,21 +28,7 @@ constexpr Channel kChannels[] = {
   PhaseSpace(0.0468, 3, "gamma", "pi+", "pi-"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Batched};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefEta::theInstance = nullptr;
-
-ZefParticleDefinition* ZefEta::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefEta::Eta() { return Definition(); }
-
-ZefParticleDefinition* ZefEta::EtaDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefEta, Eta, zef::detail::kRecipe);

@@ -1,20 +1,8 @@
 #include "ZefEtaPrime.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "eta_prime",
@@ -39,21 +27,7 @@ constexpr Channel kChannels[] = {
   PhaseSpace(0.302, 2, "rho0", "gamma"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Batched};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefEtaPrime::theInstance = nullptr;
-
-ZefParticleDefinition* ZefEtaPrime::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefEtaPrime::EtaPrime() { return Definition(); }
-
-ZefParticleDefinition* ZefEtaPrime::EtaPrimeDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefEtaPrime, EtaPrime, zef::detail::kRecipe);

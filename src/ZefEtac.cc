@@ -1,17 +1,8 @@
 #include "ZefEtac.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "etac",
@@ -30,21 +21,7 @@ const MesonRow kRow{
   .subType = "etac",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefEtac::theInstance = nullptr;
-
-ZefParticleDefinition* ZefEtac::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefEtac::Etac() { return Definition(); }
-
-ZefParticleDefinition* ZefEtac::EtacDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefEtac, Etac, zef::detail::kRecipe);

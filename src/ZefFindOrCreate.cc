@@ -94,27 +94,34 @@ void AttachDecayTable(ZefParticleDefinition& definition, const Recipe& recipe)
 }
 }  // namespace
 
-ZefParticleDefinition* FindOrCreate(Recipe& recipe)
+ZefParticleDefinition* FindOrCreate(const Recipe& recipe, MesonMemory& memory)
 {
   const ZefString name = recipe.row.name.MakeString();
   ZefParticleDefinition* definition = ZefParticleTable::GetParticleTable()->FindParticle(name);
   if (definition == nullptr) {
     definition = ConstructDefinition(name, recipe.row);
-  } else if (definition != recipe.unfinished) {
+  } else if (definition != memory.unfinished) {
     return definition;  // someone else's: adopted unchanged
   } else if (definition->GetDecayTable() != nullptr) {
     // Ours, half-made by a failed call, and given a decay table elsewhere
     // since: adopted as found, and forgotten.
-    recipe.unfinished = nullptr;
+    memory.unfinished = nullptr;
     return definition;
   }
   if (!recipe.channels.empty()) {
     // Remembered until the table is attached, so that a retry after a
     // failure finishes this definition instead of adopting it without decays.
-    recipe.unfinished = definition;
+    memory.unfinished = definition;
     AttachDecayTable(*definition, recipe);
-    recipe.unfinished = nullptr;
+    memory.unfinished = nullptr;
   }
   return definition;
+}
+
+ZefParticleDefinition* FirstCall(ZefParticleDefinition*& instance, const Recipe& recipe,
+                                 MesonMemory& memory)
+{
+  instance = FindOrCreate(recipe, memory);
+  return instance;
 }
 }  // namespace zef::detail

@@ -100,10 +100,9 @@ enum class Assembly
   Batched,
 };
 
-// What one meson class hands to FindOrCreate: its row, its decay-table list
-// (none: the meson has no decay table) and how that table is assembled.
-// `unfinished` is the class's memory of a definition its own earlier call
-// constructed but could not give its decay table.
+// What one meson class hands to FindOrCreate, a constant: its row, its
+// decay-table list (none: the meson has no decay table) and how that table
+// is assembled.
 struct Recipe
 {
   constexpr explicit Recipe(const MesonRow& mesonRow) : row(mesonRow) {}
@@ -115,6 +114,13 @@ struct Recipe
   const MesonRow& row;
   std::span<const Channel> channels;
   Assembly assembly = Assembly::Direct;
+};
+
+// What one meson class remembers beside its instance pointer, between calls
+// that did not complete: a definition its own earlier call constructed but
+// could not give its decay table.
+struct MesonMemory
+{
   ZefParticleDefinition* unfinished = nullptr;
 };
 
@@ -123,20 +129,28 @@ struct Recipe
 // with a decay-table list, builds and attaches its table. The caller stores
 // the result; it is never null.
 //
-// A definition found that is `recipe.unfinished` and still has no decay
+// A definition found that is `memory.unfinished` and still has no decay
 // table gets it now; one that has meanwhile got a decay table from elsewhere
 // is adopted as found. Nothing is caught: an exception passes to the caller
 // as it was thrown.
-ZefParticleDefinition* FindOrCreate(Recipe& recipe);
+ZefParticleDefinition* FindOrCreate(const Recipe& recipe, MesonMemory& memory);
 
-// Runs an accessor's first call out of line. The accessor's stored-pointer
-// path then needs no stack frame: it stays one load, one test and a return,
-// while the first call, which keeps the pointer's address across
-// FindOrCreate, gets the frame it needs.
-template <typename FirstCall>
-[[gnu::noinline, gnu::cold]] ZefParticleDefinition* OutOfLine(FirstCall firstCall)
+// An accessor's first call, out of line and shared by every meson class:
+// FindOrCreate, then `instance` set to its result, the last thing the call
+// changes. The accessor's stored-pointer path then needs no stack frame: it
+// stays one load, one test and a return, and its other path is a jump here.
+[[gnu::noinline, gnu::cold]] ZefParticleDefinition* FirstCall(ZefParticleDefinition*& instance,
+                                                              const Recipe& recipe,
+                                                              MesonMemory& memory);
+
+// The body of every meson class's Definition(): the stored pointer, or the
+// first call while there is none.
+[[gnu::always_inline]] inline ZefParticleDefinition* StoredOrFirstCall(
+  ZefParticleDefinition*& instance, const Recipe& recipe, MesonMemory& memory)
 {
-  return firstCall();
+  if (instance != nullptr) [[likely]]
+    return instance;
+  return FirstCall(instance, recipe, memory);
 }
 }  // namespace zef::detail
 

@@ -1,17 +1,8 @@
 #include "ZefJPsi.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "J/psi",
@@ -30,21 +21,7 @@ const MesonRow kRow{
   .subType = "J/psi",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefJPsi::theInstance = nullptr;
-
-ZefParticleDefinition* ZefJPsi::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefJPsi::JPsi() { return Definition(); }
-
-ZefParticleDefinition* ZefJPsi::JPsiDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefJPsi, JPsi, zef::detail::kRecipe);

@@ -1,23 +1,8 @@
 #include "ZefKaonPlus.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::eplus;
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::KL3;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "kaon+",
@@ -45,21 +30,7 @@ constexpr Channel kChannels[] = {
   KL3(0.0335, "pi0", "mu+", "nu_mu"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Batched};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefKaonPlus::theInstance = nullptr;
-
-ZefParticleDefinition* ZefKaonPlus::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefKaonPlus::KaonPlus() { return Definition(); }
-
-ZefParticleDefinition* ZefKaonPlus::KaonPlusDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefKaonPlus, KaonPlus, zef::detail::kRecipe);

@@ -1,19 +1,8 @@
 #include "ZefKaonZero.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "kaon0",
@@ -37,21 +26,7 @@ constexpr Channel kChannels[] = {
   PhaseSpace(0.5, 1, "kaon0S"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Batched};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefKaonZero::theInstance = nullptr;
-
-ZefParticleDefinition* ZefKaonZero::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefKaonZero::KaonZero() { return Definition(); }
-
-ZefParticleDefinition* ZefKaonZero::KaonZeroDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefKaonZero, KaonZero, zef::detail::kRecipe);

@@ -1,22 +1,8 @@
 #include "ZefKaonZeroLong.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::KL3;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "kaon0L",
@@ -44,21 +30,7 @@ constexpr Channel kChannels[] = {
   KL3(0.1352, "pi+", "mu-", "anti_nu_mu"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Batched};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefKaonZeroLong::theInstance = nullptr;
-
-ZefParticleDefinition* ZefKaonZeroLong::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefKaonZeroLong::KaonZeroLong() { return Definition(); }
-
-ZefParticleDefinition* ZefKaonZeroLong::KaonZeroLongDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefKaonZeroLong, KaonZeroLong, zef::detail::kRecipe);

@@ -1,21 +1,8 @@
 #include "ZefKaonZeroShort.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "kaon0S",
@@ -39,21 +26,7 @@ constexpr Channel kChannels[] = {
   PhaseSpace(0.3069, 2, "pi0", "pi0"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Batched};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Batched};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefKaonZeroShort::theInstance = nullptr;
-
-ZefParticleDefinition* ZefKaonZeroShort::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefKaonZeroShort::KaonZeroShort() { return Definition(); }
-
-ZefParticleDefinition* ZefKaonZeroShort::KaonZeroShortDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefKaonZeroShort, KaonZeroShort, zef::detail::kRecipe);

@@ -1,22 +1,8 @@
 #include "ZefPionMinus.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::eplus;
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "pi-",
@@ -39,21 +25,7 @@ constexpr Channel kChannels[] = {
   PhaseSpace(1, 2, "mu-", "anti_nu_mu"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Direct};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Direct};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefPionMinus::theInstance = nullptr;
-
-ZefParticleDefinition* ZefPionMinus::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefPionMinus::PionMinus() { return Definition(); }
-
-ZefParticleDefinition* ZefPionMinus::PionMinusDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefPionMinus, PionMinus, zef::detail::kRecipe);

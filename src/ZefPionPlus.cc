@@ -1,22 +1,8 @@
 #include "ZefPionPlus.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::eplus;
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "pi+",
@@ -39,21 +25,7 @@ constexpr Channel kChannels[] = {
   PhaseSpace(1, 2, "mu+", "nu_mu"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Direct};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Direct};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefPionPlus::theInstance = nullptr;
-
-ZefParticleDefinition* ZefPionPlus::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefPionPlus::PionPlus() { return Definition(); }
-
-ZefParticleDefinition* ZefPionPlus::PionPlusDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefPionPlus, PionPlus, zef::detail::kRecipe);

@@ -1,22 +1,8 @@
 #include "ZefPionZero.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::MeV;
-using CLHEP::ns;
-using zef::detail::Assembly;
-using zef::detail::Channel;
-using zef::detail::Dalitz;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::PhaseSpace;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "pi0",
@@ -40,21 +26,7 @@ constexpr Channel kChannels[] = {
   Dalitz(0.012, "e-", "e+"),
 };
 
-constinit Recipe recipe{kRow, kChannels, Assembly::Direct};
-}  // namespace
+constexpr Recipe kRecipe{kRow, kChannels, Assembly::Direct};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefPionZero::theInstance = nullptr;
-
-ZefParticleDefinition* ZefPionZero::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefPionZero::PionZero() { return Definition(); }
-
-ZefParticleDefinition* ZefPionZero::PionZeroDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefPionZero, PionZero, zef::detail::kRecipe);

@@ -1,17 +1,8 @@
 #include "ZefUpsiron.hh"
 
-#include "ZefFindOrCreate.hh"
+#include "ZefMesonClass.hh"
 
-#include <CLHEP/Units/SystemOfUnits.h>
-
-using CLHEP::GeV;
-using CLHEP::keV;
-using zef::detail::FindOrCreate;
-using zef::detail::MesonRow;
-using zef::detail::OutOfLine;
-using zef::detail::Recipe;
-
-namespace
+namespace zef::detail
 {
 const MesonRow kRow{
   .name = "Upsiron",
@@ -30,21 +21,7 @@ const MesonRow kRow{
   .subType = "Upsiron",
 };
 
-constinit Recipe recipe{kRow};
-}  // namespace
+constexpr Recipe kRecipe{kRow};
+}  // namespace zef::detail
 
-constinit ZefParticleDefinition* ZefUpsiron::theInstance = nullptr;
-
-ZefParticleDefinition* ZefUpsiron::Definition()
-{
-  if (theInstance != nullptr) [[likely]]
-    return theInstance;
-  return OutOfLine([] {
-    theInstance = FindOrCreate(recipe);
-    return theInstance;
-  });
-}
-
-ZefParticleDefinition* ZefUpsiron::Upsiron() { return Definition(); }
-
-ZefParticleDefinition* ZefUpsiron::UpsironDefinition() { return Definition(); }
+ZEF_MESON_CLASS(ZefUpsiron, Upsiron, zef::detail::kRecipe);

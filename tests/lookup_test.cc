@@ -1,10 +1,12 @@
 // The particle table's indexes: lookups by name and by PDG code find what
-// entered however large the table grows, allocate nothing, and a failed
-// entry leaves the table as it was.
+// entered however large the table grows and however its keys collide,
+// allocate nothing, and a failed entry leaves the table as it was.
 
 #include "AllocationCounter.hh"
+#include "DefinitionRow.hh"
 #include "FreshProcess.hh"
 #include "ZefDecayTable.hh"
+#include "ZefIndexHash.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefPhaseSpaceDecayChannel.hh"
@@ -23,27 +25,12 @@ ZefParticleTable& Table() { return *ZefParticleTable::GetParticleTable(); }
 ZefParticleDefinition* MakeParticle(const std::string& name, int pdg,
                                     ZefDecayTable* decayTable = nullptr)
 {
-  return new ZefParticleDefinition(name,
-                                   1.0,
-                                   0.0,
-                                   0,
-                                   0,
-                                   -1,
-                                   0,
-                                   0,
-                                   0,
-                                   0,
-                                   "meson",
-                                   0,
-                                   0,
-                                   pdg,
-                                   false,
-                                   0.0,
-                                   decayTable,
-                                   false,
-                                   "test",
-                                   0,
-                                   0);
+  return NewDefinition({.name = name,
+                        .mass = 1.0,
+                        .parity = -1,
+                        .pdgEncoding = pdg,
+                        .decayTable = decayTable,
+                        .subType = "test"});
 }
 
 // Names long enough to need heap storage, so that a lookup that copied its
@@ -92,6 +79,44 @@ TEST(TableLookup, FindsEveryDefinitionAfterManyGrowthsWithoutAllocating)
     EXPECT_FALSE(unknownFound);
     EXPECT_EQ(allocations, 0u) << "lookups allocated";
     EXPECT_EQ(Table().entries(), static_cast<std::size_t>(kCount));
+  });
+}
+
+// Keys whose hashes agree in their low 10 bits start their probe at the same
+// slot of any index up to 1,024 slots, so they fill one run of neighbouring
+// slots. 64 of them take the indexes through 16, 32, 64 and 128 slots, each
+// exactly half full once: a probe that skipped slots would miss entries or
+// never reach a free slot. Each lookup is checked after each entry, found
+// or missed; the ctest timeout catches a probe that never ends.
+TEST(TableLookup, FindsAndMissesWhenKeysCluster)
+{
+  RunInFreshProcess([] {
+    constexpr std::size_t kCluster = 1024;
+    constexpr std::size_t kCount = 64;
+    std::vector<std::string> names;
+    std::vector<int> codes;
+    for (int i = 0; names.size() <= kCount; ++i) {
+      std::string name = NameOf(i);
+      if (zef::particles::NameHash(name) % kCluster == 0) names.push_back(name);
+    }
+    for (int code = 1; codes.size() <= kCount; ++code) {
+      if (zef::particles::CodeHash(code) % kCluster == 0) codes.push_back(code);
+    }
+    // The last of each is never entered: it is the miss.
+    const std::string missingName = names.back();
+    const int missingCode = codes.back();
+
+    std::vector<ZefParticleDefinition*> made;
+    for (std::size_t n = 0; n < kCount; ++n) {
+      made.push_back(MakeParticle(names[n], codes[n]));
+      SCOPED_TRACE(std::to_string(n + 1) + " clustered definitions entered");
+      for (std::size_t i = 0; i <= n; ++i) {
+        ASSERT_EQ(Table().FindParticle(names[i]), made[i]) << "name " << names[i];
+        ASSERT_EQ(Table().FindParticle(codes[i]), made[i]) << "code " << codes[i];
+      }
+      ASSERT_EQ(Table().FindParticle(missingName), nullptr) << "name " << missingName;
+      ASSERT_EQ(Table().FindParticle(missingCode), nullptr) << "code " << missingCode;
+    }
   });
 }
 

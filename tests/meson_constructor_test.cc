@@ -182,6 +182,21 @@ TEST(MesonConstructor, AGroupAloneMakesExactlyItsMembers)
   }
 }
 
+// The build's one list of meson classes, which the constructor's groups and
+// every test's list of accessors come from, holds the catalogue's classes in
+// the catalogue's order, each in its catalogue group.
+TEST(MesonClassList, HoldsTheCataloguesClassesInOrderWithTheirGroups)
+{
+  const std::vector<MesonAccessors>& listed = AllMesonAccessors();
+  const std::vector<ExpectedMeson>& expected = ExpectedMesons();
+  ASSERT_EQ(listed.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    SCOPED_TRACE("position " + std::to_string(k + 1) + ", " + expected[k].name);
+    EXPECT_EQ(listed[k].className, expected[k].className);
+    EXPECT_EQ(listed[k].group, expected[k].group) << listed[k].className;
+  }
+}
+
 // A meson an application asked for through one of its own accessors is
 // returned as stored: the constructor neither looks it up nor makes it.
 TEST(MesonConstructor, DoesNotRemakeAMesonAskedForBefore)

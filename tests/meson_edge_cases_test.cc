@@ -4,6 +4,7 @@
 // to do. Every expected value comes from the meson catalogue; the tables
 // below only choose the classes, and a case's name says what it catches.
 
+#include "DefinitionRow.hh"
 #include "FreshProcess.hh"
 #include "InstancePointer.hh"
 #include "MesonAccessors.hh"
@@ -140,27 +141,27 @@ TEST_P(AdoptsKnownDefinition, ReturnsItUnchangedAndMakesNothing)
   RunInFreshProcess([className] {
     const ExpectedMeson& meson = ExpectedMesonOfClass(className);
     // Properties unlike the meson's own row in every field, and no decays.
-    ZefParticleDefinition* const known = new ZefParticleDefinition(meson.name,
-                                                                   1234.5,
-                                                                   6.25,
-                                                                   -2,
-                                                                   4,
-                                                                   +1,
-                                                                   0,
-                                                                   3,
-                                                                   -3,
-                                                                   0,
-                                                                   "not a meson",
-                                                                   1,
-                                                                   1,
-                                                                   990001,
-                                                                   true,
-                                                                   42.0,
-                                                                   nullptr,
-                                                                   true,
-                                                                   "impostor",
-                                                                   -990001,
-                                                                   0.5);
+    ZefParticleDefinition* const known = NewDefinition({.name = meson.name,
+                                                        .mass = 1234.5,
+                                                        .width = 6.25,
+                                                        .charge = -2,
+                                                        .doubledSpin = 4,
+                                                        .parity = +1,
+                                                        .cConjugation = 0,
+                                                        .doubledIsospin = 3,
+                                                        .doubledIsospin3 = -3,
+                                                        .gParity = 0,
+                                                        .particleType = "not a meson",
+                                                        .leptonNumber = 1,
+                                                        .baryonNumber = 1,
+                                                        .pdgEncoding = 990001,
+                                                        .stable = true,
+                                                        .lifetime = 42.0,
+                                                        .decayTable = nullptr,
+                                                        .shortLived = true,
+                                                        .subType = "impostor",
+                                                        .antiPdgEncoding = -990001,
+                                                        .magneticMoment = 0.5});
 
     OperationRecorder recorder;
     ZefParticleDefinition* const returned = Make(meson);

@@ -2,6 +2,7 @@
 // at any step of the particle-management layer: the exception reaches the
 // caller, and the next call finishes what is still unfinished.
 
+#include "DefinitionRow.hh"
 #include "FreshProcess.hh"
 #include "InstancePointer.hh"
 #include "MesonAccessors.hh"
@@ -109,27 +110,8 @@ TEST(MesonPattern, TheRetryFinishesOnlyItsOwnDefinition)
       OperationRecorder recorder(3);  // the definition constructor throws
       EXPECT_THROW(ZefPionMinus::PionMinus(), InjectedFailure);
     }
-    auto* other = new ZefParticleDefinition("pi-",
-                                            1.0,
-                                            0,
-                                            -1,
-                                            0,
-                                            0,
-                                            0,
-                                            0,
-                                            0,
-                                            0,
-                                            "meson",
-                                            0,
-                                            0,
-                                            -211,
-                                            false,
-                                            0,
-                                            nullptr,
-                                            false,
-                                            "pi",
-                                            0,
-                                            0);
+    auto* other = NewDefinition(
+      {.name = "pi-", .mass = 1.0, .charge = -1, .pdgEncoding = -211, .subType = "pi"});
     EXPECT_EQ(ZefPionMinus::PionMinus(), other);
     EXPECT_EQ(other->GetDecayTable(), nullptr);
   });

@@ -2,6 +2,7 @@
 // refusal of a second definition under a known name, decay tables and
 // channels, and the ownership rules on their failure paths.
 
+#include "DefinitionRow.hh"
 #include "FreshProcess.hh"
 #include "OperationRecorder.hh"
 #include "ZefDalitzDecayChannel.hh"
@@ -26,27 +27,18 @@ ZefParticleTable& Table() { return *ZefParticleTable::GetParticleTable(); }
 ZefParticleDefinition* MakeParticle(const std::string& name, int pdg, double mass,
                                     ZefDecayTable* decayTable = nullptr)
 {
-  return new ZefParticleDefinition(name,
-                                   mass,
-                                   0.5,
-                                   1,
-                                   0,
-                                   -1,
-                                   0,
-                                   2,
-                                   2,
-                                   -1,
-                                   "meson",
-                                   0,
-                                   0,
-                                   pdg,
-                                   false,
-                                   3.0,
-                                   decayTable,
-                                   false,
-                                   "test",
-                                   0,
-                                   0);
+  return NewDefinition({.name = name,
+                        .mass = mass,
+                        .width = 0.5,
+                        .charge = 1,
+                        .parity = -1,
+                        .doubledIsospin = 2,
+                        .doubledIsospin3 = 2,
+                        .gParity = -1,
+                        .pdgEncoding = pdg,
+                        .lifetime = 3.0,
+                        .decayTable = decayTable,
+                        .subType = "test"});
 }
 
 TEST(ParticleTable, FindsDefinitionsByNameAndCodeAndKeepsTheirOrder)
@@ -111,27 +103,29 @@ TEST(ParticleDefinition, KeepsAllValuesAsPassed)
 {
   RunInFreshProcess([] {
     auto* table = new ZefDecayTable();
-    auto* definition = new ZefParticleDefinition("gamma_x",
-                                                 1.5,
-                                                 2.5,
-                                                 -1,
-                                                 3,
-                                                 1,
-                                                 -1,
-                                                 4,
-                                                 -2,
-                                                 1,
-                                                 "lepton",
-                                                 1,
-                                                 -1,
-                                                 77,
-                                                 true,
-                                                 6.5,
-                                                 table,
-                                                 true,
-                                                 "sub",
-                                                 -77,
-                                                 0.25);
+    // Every value unlike the others of its type, so that two swapped
+    // arguments show.
+    auto* definition = NewDefinition({.name = "gamma_x",
+                                      .mass = 1.5,
+                                      .width = 2.5,
+                                      .charge = -1,
+                                      .doubledSpin = 3,
+                                      .parity = 1,
+                                      .cConjugation = -1,
+                                      .doubledIsospin = 4,
+                                      .doubledIsospin3 = -2,
+                                      .gParity = 2,
+                                      .particleType = "lepton",
+                                      .leptonNumber = 5,
+                                      .baryonNumber = -6,
+                                      .pdgEncoding = 77,
+                                      .stable = true,
+                                      .lifetime = 6.5,
+                                      .decayTable = table,
+                                      .shortLived = false,
+                                      .subType = "sub",
+                                      .antiPdgEncoding = -77,
+                                      .magneticMoment = 0.25});
     EXPECT_EQ(definition->GetParticleName(), "gamma_x");
     EXPECT_EQ(definition->GetMass(), 1.5);
     EXPECT_EQ(definition->GetWidth(), 2.5);
@@ -141,24 +135,64 @@ TEST(ParticleDefinition, KeepsAllValuesAsPassed)
     EXPECT_EQ(definition->GetCConjugation(), -1);
     EXPECT_EQ(definition->GetDoubledIsospin(), 4);
     EXPECT_EQ(definition->GetDoubledIsospin3(), -2);
-    EXPECT_EQ(definition->GetGParity(), 1);
+    EXPECT_EQ(definition->GetGParity(), 2);
     EXPECT_EQ(definition->GetParticleType(), "lepton");
-    EXPECT_EQ(definition->GetLeptonNumber(), 1);
-    EXPECT_EQ(definition->GetBaryonNumber(), -1);
+    EXPECT_EQ(definition->GetLeptonNumber(), 5);
+    EXPECT_EQ(definition->GetBaryonNumber(), -6);
     EXPECT_EQ(definition->GetPDGEncoding(), 77);
     EXPECT_TRUE(definition->IsStable());
     EXPECT_EQ(definition->GetLifetime(), 6.5);
     EXPECT_EQ(definition->GetDecayTable(), table);
-    EXPECT_TRUE(definition->IsShortLived());
+    EXPECT_FALSE(definition->IsShortLived());
     EXPECT_EQ(definition->GetParticleSubType(), "sub");
     EXPECT_EQ(definition->GetAntiPDGEncoding(), -77);
     EXPECT_EQ(definition->GetMagneticMoment(), 0.25);
-
-    // A replaced decay table is released by the definition.
-    auto* replacement = new ZefDecayTable();
-    definition->SetDecayTable(replacement);
-    EXPECT_EQ(definition->GetDecayTable(), replacement);
   });
+}
+
+// A phase-space channel whose destruction the test can see: a decay table
+// releases its channels with itself.
+class WatchedChannel : public ZefPhaseSpaceDecayChannel
+{
+ public:
+  explicit WatchedChannel(bool& released)
+    : ZefPhaseSpaceDecayChannel("alpha", 1, 2, "gamma", "gamma"), fReleased(released)
+  {}
+  ~WatchedChannel() override { fReleased = true; }
+
+ private:
+  bool& fReleased;
+};
+
+// SetDecayTable releases the table it replaces, and keeps the one it is
+// given, the definition's own current table included.
+TEST(ParticleDefinition, SetDecayTableReleasesTheReplacedTableAndKeepsTheGivenOne)
+{
+  struct Case
+  {
+    const char* what;
+    bool sameTable;  // set the table the definition already has
+  };
+  const Case cases[] = {{"a new table", false}, {"its own current table", true}};
+  for (const Case& c : cases) {
+    RunInFreshProcess([&] {
+      SCOPED_TRACE(c.what);
+      bool firstReleased = false;
+      auto* first = new ZefDecayTable();
+      first->Insert(new WatchedChannel(firstReleased));
+      ZefParticleDefinition* alpha = MakeParticle("alpha", 9001, 1, first);
+
+      ZefDecayTable* given = c.sameTable ? alpha->GetDecayTable() : new ZefDecayTable();
+      alpha->SetDecayTable(given);
+
+      EXPECT_EQ(alpha->GetDecayTable(), given);
+      EXPECT_EQ(firstReleased, !c.sameTable) << "the table held before";
+      if (c.sameTable && !firstReleased) {
+        ASSERT_EQ(given->entries(), 1u);
+        EXPECT_EQ(given->GetDecayChannel(0)->GetDaughterName(1), "gamma");
+      }
+    });
+  }
 }
 
 TEST(DecayTable, KeepsChannelsInInsertionOrderWithRatiosAsGiven)
@@ -182,6 +216,7 @@ TEST(DecayChannels, KeepTheirNamesAndRolesAndResolveDaughtersOnDemand)
     const ZefPhaseSpaceDecayChannel phaseSpace("alpha", 0.5, 2, "beta", "gamma");
     const ZefKL3DecayChannel kl3("alpha", 0.25, "pion", "lepton", "neutrino");
     const ZefDalitzDecayChannel dalitz("alpha", 0.125, "e-", "e+");
+    const ZefPhaseSpaceDecayChannel fourBody("alpha", 0.0625, 4, "pi+", "pi-", "pi0", "gamma");
 
     struct Case
     {
@@ -195,8 +230,10 @@ TEST(DecayChannels, KeepTheirNamesAndRolesAndResolveDaughtersOnDemand)
       {phaseSpace, ZefDecayChannelKind::PhaseSpace, 0.5, 2, {"beta", "gamma", "", ""}},
       {kl3, ZefDecayChannelKind::KL3, 0.25, 3, {"pion", "lepton", "neutrino", ""}},
       {dalitz, ZefDecayChannelKind::Dalitz, 0.125, 2, {"e-", "e+", "", ""}},
+      {fourBody, ZefDecayChannelKind::PhaseSpace, 0.0625, 4, {"pi+", "pi-", "pi0", "gamma"}},
     };
     for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.daughters) + " daughters, " + c.names[0]);
       EXPECT_EQ(c.channel.GetKind(), c.kind);
       EXPECT_EQ(c.channel.GetParentName(), "alpha");
       EXPECT_EQ(c.channel.GetBR(), c.ratio);

@@ -98,7 +98,7 @@ zef_abi_require_tools() {
 zef_abi_build() {
   local dir=$1
   cmake -S "$zef_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZEF_BUNDLED_PARTICLES=ON -DZEF_BUILD_TESTS=OFF -DZEF_BUILD_EXAMPLES=OFF \
+    -DZEF_BUNDLED_PARTICLES=ON -DZEF_BUILD_TESTS=OFF -DZEF_BUILD_TOOLS=OFF \
     -DZEF_BUILD_BENCHMARKS=OFF --no-warn-unused-cli >/dev/null
   cmake --build "$dir" >/dev/null
 }

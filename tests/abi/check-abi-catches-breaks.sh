@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # tools/check-abi against copies of this tree, each built with one
-# deliberate change to the interface: it must fail on a removed accessor, a
-# changed signature and a changed type, and pass on an added function. The
-# removed accessor must also fail the package build's symbols check
-# (debian/check-symbols). What the checks print about a deliberate break is
-# shown indented under "expected:", as the failure this test wants.
+# deliberate change to the interface: it must fail on a removed accessor
+# (every meson class's <Name>(), left out of the definition all of them
+# share), a changed signature and a changed type, and pass on an added
+# function. The removed accessor must also fail the package build's symbols
+# check (debian/check-symbols). What the checks print about a deliberate
+# break is shown indented under "expected:", as the failure this test wants.
 #
 # Usage: tests/abi/check-abi-catches-breaks.sh
 set -euo pipefail
@@ -33,22 +34,25 @@ edit() {
 
 kaon_header=include/ZefKaonPlus.hh
 kaon_source=src/ZefKaonPlus.cc
+meson_class_macro=src/ZefMesonClass.hh
+constructor_header=include/ZefMesonConstructor.hh
+constructor_source=src/ZefMesonConstructor.cc
 decay_table_header=$(cd "$root" && find toolkit_interface -name ZefDecayTable.hh | head -n 1)
 
 # case | expected check-abi result | text its report must contain
 cases=(
   "removed_accessor|fail|ZefKaonPlus::KaonPlus()"
-  "changed_signature|fail|ZefKaonPlus::KaonPlus()"
+  "changed_signature|fail|ZefMesonConstructor::ConstructParticle()"
   "changed_type|fail|type size changed"
   "added_function|pass|"
 )
 apply_case() {
   case $1 in
     removed_accessor)
-      edit "$kaon_source" '/^ZefParticleDefinition\* ZefKaonPlus::KaonPlus()/d' ;;
+      edit "$meson_class_macro" '/^ *ZefParticleDefinition\* Class::Name() { return Definition(); }/d' ;;
     changed_signature)
-      edit "$kaon_header" 's/static ZefParticleDefinition\* KaonPlus();/static ZefParticleDefinition* KaonPlus(int);/' &&
-        edit "$kaon_source" 's/^ZefParticleDefinition\* ZefKaonPlus::KaonPlus()/ZefParticleDefinition* ZefKaonPlus::KaonPlus(int)/' ;;
+      edit "$constructor_header" 's/static void ConstructParticle();/static void ConstructParticle(int);/' &&
+        edit "$constructor_source" 's/^void ZefMesonConstructor::ConstructParticle()$/void ZefMesonConstructor::ConstructParticle(int)/' ;;
     changed_type)
       edit "$decay_table_header" '/^class ZEFPARTICLES_API ZefDecayTable$/,/^{$/ s/^{$/{\n  long addedMember_ = 0;/' ;;
     added_function)

@@ -106,7 +106,7 @@ case $way in
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
     [ -z "$(cache_value CMAKE_BUILD_TYPE "$work")" ] ||
       fail "the subproject set the parent's CMAKE_BUILD_TYPE to $(cache_value CMAKE_BUILD_TYPE "$work")"
-    for option in ZEF_BUILD_TESTS ZEF_BUILD_EXAMPLES ZEF_BUILD_BENCHMARKS; do
+    for option in ZEF_BUILD_TESTS ZEF_BUILD_TOOLS ZEF_BUILD_BENCHMARKS; do
       [ "$(cache_value "$option" "$work")" = OFF ] ||
         fail "$option is not OFF by default in a subproject"
     done

@@ -2,8 +2,9 @@
 # The built Debian packages as a user meets them: unpacked (dpkg -x) into a
 # scratch root, the outside consumer (tests/consumer/) builds and runs
 # against that root with the CMake package and with pkg-config, meson-table
-# from the tools package runs on the packaged libraries, and man renders its
-# page without a warning.
+# from the tools package runs on the packaged libraries, man renders its
+# page without a warning, and Debian's python3 imports and uses the Python
+# module from the root (python/tests/check-package.sh).
 #
 # Usage: tests/packages/check-debs.sh [DEB_DIR]   (default build/debs)
 # ZEF_CLASSES_DIR: the directory of a build's generated ZefMesonClasses.hh
@@ -25,7 +26,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
 
-for package in libzefmesons1 libzefparticles1 libzefmesons-dev libzefparticles-dev zefmesons-tools; do
+for package in libzefmesons1 libzefparticles1 libzefmesons-dev libzefparticles-dev zefmesons-tools \
+  python3-zefmesons; do
   deb=$debs/${package}_${version}_${arch}.deb
   [ -f "$deb" ] || fail "no $deb; build it with tools/build-debs"
   dpkg -x "$deb" "$root"
@@ -65,7 +67,7 @@ if grep -q '<classes dir>' "$consumer"; then
   classes=("${ZEF_CLASSES_DIR:-$root_dir/build/release/generated}")
   if [ -z "${ZEF_CLASSES_DIR:-}" ] && [ ! -f "${classes[0]}/ZefMesonClasses.hh" ]; then
     # No release build yet: configuring a library-only build writes it.
-    cmake -S "$root_dir" -B "$scratch/classes" -DZEF_BUILD_TESTS=OFF -DZEF_BUILD_EXAMPLES=OFF \
+    cmake -S "$root_dir" -B "$scratch/classes" -DZEF_BUILD_TESTS=OFF -DZEF_BUILD_TOOLS=OFF \
       -DZEF_BUILD_BENCHMARKS=OFF >/dev/null
     classes=("$scratch/classes/generated")
   fi
@@ -104,4 +106,7 @@ released=$(date -u -d "$(cd "$root_dir" && dpkg-parsechangelog -S Date)" +%Y-%m-
 page_date=$(zcat "$page" | sed -n 's/^\.TH [^ ]* [^ ]* "\([^"]*\)".*/\1/p')
 [ "$page_date" = "$released" ] ||
   fail "the manual page is dated '$page_date', not $released, the date of debian/changelog"
-echo "packages: consumer (CMake, pkg-config), meson-table and its manual page work"
+echo "--- Python module"
+"$root_dir/python/tests/check-package.sh" "$root" "$libdir" "$root_dir/tests/data"
+
+echo "packages: consumer (CMake, pkg-config), meson-table and its manual page, the Python module work"

@@ -4,7 +4,10 @@
 # pkg-config command lines. The README's prefix /opt/zefmesons is replaced by
 # <prefix>, and its library directory /opt/zefmesons/lib by <prefix>/<libdir>
 # (lib/x86_64-linux-gnu in a Debian build, say); the program must print what
-# the README says it prints.
+# the README says it prints. Where ZEF_PYTHON names the Python interpreter
+# the install's Python module was built for, the README's Python example
+# runs as its command line says, with that interpreter first on the PATH,
+# and must print the README's output block for it.
 #
 # Usage: build-snippets.sh <README.md> <prefix> <work dir> [<libdir>]
 # Tools come from CMAKE and CXX if set; cmake itself honours CMAKE_GENERATOR.
@@ -21,9 +24,9 @@ fail() {
   exit 1
 }
 
-# The fenced block after the line <!-- snippet: NAME -->.
+# The fenced block after the line <!-- snippet: NAME --> (or <!-- KIND: NAME -->).
 snippet() {
-  awk -v marker="<!-- snippet: $1 -->" '
+  awk -v marker="<!-- ${2:-snippet}: $1 -->" '
     $0 == marker { armed = 1; next }
     armed && /^```/ { if (inside) exit; inside = 1; next }
     inside { print }' "$readme"
@@ -48,3 +51,17 @@ printed=$("$work/cmake/app")
 printed=$(cd "$work/src" && CXX="$cxx" bash -euo pipefail build-with-pkg-config.sh)
 [ "$printed" = "$expected" ] || fail "app (pkg-config) prints '$printed', the README says '$expected'"
 echo "the README's snippets build and print: $printed"
+
+if [ -n "${ZEF_PYTHON:-}" ]; then
+  for name in example.py run-example.sh; do
+    snippet "$name" | sed "s|/opt/zefmesons|$prefix|g" >"$work/src/$name"
+    [ -s "$work/src/$name" ] || fail "the README has no snippet $name"
+  done
+  expected=$(snippet example.py output)
+  [ -n "$expected" ] || fail "the README does not say what example.py prints"
+  python_dir=$(dirname "$ZEF_PYTHON")
+  printed=$(cd "$work/src" && PATH="$python_dir:$PATH" bash -euo pipefail run-example.sh)
+  [ "$printed" = "$expected" ] ||
+    fail "example.py prints:"$'\n'"$printed"$'\n'"the README says:"$'\n'"$expected"
+  echo "the README's Python example prints what the README says"
+fi

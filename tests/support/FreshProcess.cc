@@ -13,6 +13,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#if defined(ZEF_COVERAGE)
+// The coverage runtime writes its counts at exit, which _exit skips.
+extern "C" void __gcov_dump();
+#endif
+
 namespace
 {
 enum ChildExit
@@ -44,6 +49,9 @@ enum ChildExit
   }
   std::fflush(stdout);
   std::fflush(stderr);
+#if defined(ZEF_COVERAGE)
+  __gcov_dump();
+#endif
   _exit(code);
 }
 }  // namespace

@@ -6,13 +6,15 @@
 
 #include <algorithm>
 
-// The three accessors of `Class`, whose name without "Zef" is `Name`.
-#define ZEF_ACCESSORS(Class, Name) \
-  MesonAccessors{#Class, &Class::Definition, &Class::Name, &Class::Name##Definition},
+// The three accessors of `Class`, whose name without "Zef" is `Name`, and its
+// group.
+#define ZEF_ACCESSORS(Class, Name, group) \
+  MesonAccessors{#Class, group, &Class::Definition, &Class::Name, &Class::Name##Definition},
 
 const std::vector<MesonAccessors>& AllMesonAccessors()
 {
-  static const std::vector<MesonAccessors> accessors = {ZEF_MESON_CLASSES(ZEF_ACCESSORS)};
+  static const std::vector<MesonAccessors> accessors = {
+    ZEF_MESON_CLASSES_WITH_GROUP(ZEF_ACCESSORS)};
   return accessors;
 }
 
@@ -24,6 +26,6 @@ const MesonAccessors& AccessorsOf(const std::string& className)
   });
   if (found != all.end()) return *found;
   ADD_FAILURE() << "no meson class " << className;
-  static const MesonAccessors none{className, nullptr, nullptr, nullptr};
+  static const MesonAccessors none{className, "", nullptr, nullptr, nullptr};
   return none;
 }

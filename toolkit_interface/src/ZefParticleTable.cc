@@ -1,33 +1,17 @@
 #include "ZefParticleTable.hh"
 
+#include "ZefIndexHash.hh"
 #include "ZefOperationProbe.hh"
 #include "ZefParticleDefinition.hh"
 
-#include <cstdint>
-#include <functional>
-#include <string_view>
 #include <utility>
+
+using zef::particles::CodeHash;
+using zef::particles::NameHash;
 
 namespace
 {
 constexpr std::size_t kFirstIndexSize = 16;
-
-std::size_t NameHash(const ZefString& name)
-{
-  return std::hash<std::string_view>{}(std::string_view(name.data(), name.size()));
-}
-
-// A full 64-bit mix, so that neighbouring codes spread over the whole index.
-std::size_t CodeHash(int pdgEncoding)
-{
-  std::uint64_t x = static_cast<std::uint32_t>(pdgEncoding);
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return static_cast<std::size_t>(x);
-}
 
 // The index of the slot where a probe for `hash` starts, and the next one.
 std::size_t First(std::size_t hash, std::size_t size) { return hash & (size - 1); }

@@ -10,6 +10,7 @@
 // Either way, once made, the accessors look nothing up. Prints each
 // mismatch; exits 1 if there is one, 2 on a usage error.
 
+#include "DefinitionRow.hh"
 #include "MesonData.hh"
 #include "ZefDalitzDecayChannel.hh"
 #include "ZefDecayTable.hh"
@@ -152,27 +153,27 @@ int main(int argc, char** argv)
     knownTable = new ZefDecayTable;
     knownChannel = new ZefPhaseSpaceDecayChannel(knownName, 0.25, 2, "pi+", "gamma", "", "");
     knownTable->Insert(knownChannel);
-    known = new ZefParticleDefinition(knownName,
-                                      500.5,
-                                      1.5,
-                                      +1,
-                                      2,
-                                      +1,
-                                      -1,
-                                      3,
-                                      -3,
-                                      +1,
-                                      "host",
-                                      1,
-                                      2,
-                                      999321,
-                                      true,
-                                      7.5,
-                                      knownTable,
-                                      true,
-                                      "host_kaon",
-                                      7,
-                                      0.5);
+    known = NewDefinition({.name = knownName,
+                           .mass = 500.5,
+                           .width = 1.5,
+                           .charge = +1,
+                           .doubledSpin = 2,
+                           .parity = +1,
+                           .cConjugation = -1,
+                           .doubledIsospin = 3,
+                           .doubledIsospin3 = -3,
+                           .gParity = +1,
+                           .particleType = "host",
+                           .leptonNumber = 1,
+                           .baryonNumber = 2,
+                           .pdgEncoding = 999321,
+                           .stable = true,
+                           .lifetime = 7.5,
+                           .decayTable = knownTable,
+                           .shortLived = true,
+                           .subType = "host_kaon",
+                           .antiPdgEncoding = 7,
+                           .magneticMoment = 0.5});
   }
 
   ZefMesonConstructor::ConstructParticle();

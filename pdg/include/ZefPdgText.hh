@@ -1,12 +1,14 @@
-#ifndef MesonTable_Text_hh
-#define MesonTable_Text_hh
+#ifndef ZefPdgText_hh
+#define ZefPdgText_hh
 
-// Text forms shared by meson-table's outputs and messages.
+// Text forms shared by the PDG reader's messages and the programs that
+// show its results: shortest doubles, printf into strings, escaping.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace zef::meson_table
+namespace zef::pdg
 {
 // The shortest text that reads back as exactly `value`.
 std::string Shortest(double value);
@@ -34,6 +36,10 @@ std::string Quoted(std::string_view text);
 // A file name as a message starts with it: as it is when it holds only
 // characters that need no quoting, else quoted.
 std::string ShownFileName(std::string_view name);
-}  // namespace zef::meson_table
+
+// One CSV record with its line break. A field holding a comma, a quote or a
+// line break is quoted, with its quotes doubled (RFC 4180).
+std::string CsvRecord(const std::vector<std::string>& fields);
+}  // namespace zef::pdg
 
 #endif

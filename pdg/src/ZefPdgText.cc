@@ -1,11 +1,11 @@
-#include "Text.hh"
+#include "ZefPdgText.hh"
 
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <system_error>
 
-namespace zef::meson_table
+namespace zef::pdg
 {
 std::string Shortest(double value)
 {
@@ -95,4 +95,24 @@ std::string ShownFileName(std::string_view name)
   }
   return Quoted(name);
 }
-}  // namespace zef::meson_table
+
+std::string CsvRecord(const std::vector<std::string>& fields)
+{
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i != 0) line += ',';
+    const std::string& field = fields[i];
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+      line += field;
+      continue;
+    }
+    line += '"';
+    for (const char c : field) {
+      if (c == '"') line += '"';
+      line += c;
+    }
+    line += '"';
+  }
+  return line + '\n';
+}
+}  // namespace zef::pdg

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The Python package python3-zefmesons as a user meets it, unpacked with the
+# library packages into a scratch root: Debian's python3 imports zefmesons
+# from that root, with both libraries loaded from it, makes the mesons,
+# compares them with a PDG edition, and plot_pulls writes its figure.
+#
+# Usage: python/tests/check-package.sh ROOT LIBDIR DATA_DIR
+#   ROOT     the scratch root the .deb files were unpacked into (dpkg -x)
+#   LIBDIR   the root's library directory (ROOT/usr/lib/<triplet>)
+#   DATA_DIR the test data (tests/data)
+# PYTHON names the interpreter (default /usr/bin/python3).
+set -euo pipefail
+program=${0##*/}
+if [ "${1:-}" = --help ]; then
+  echo "Usage: $program ROOT LIBDIR DATA_DIR"
+  echo "Imports and uses zefmesons from packages unpacked into ROOT."
+  exit 0
+fi
+if [ $# -ne 3 ]; then
+  echo "$program: expected ROOT LIBDIR DATA_DIR" >&2
+  echo "Try '$program --help' for more information." >&2
+  exit 2
+fi
+root=$1
+libdir=$2
+data=$3
+python=${PYTHON:-/usr/bin/python3}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+package=$root/usr/lib/python3/dist-packages/zefmesons
+for file in __init__.py plot_pulls.py; do
+  [ -f "$package/$file" ] || fail "the package has no $package/$file"
+done
+compgen -G "$package/_zefmesons*.so" >/dev/null || fail "the package has no extension in $package"
+
+export PYTHONPATH=$root/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$libdir
+export PYTHONDONTWRITEBYTECODE=1 MPLCONFIGDIR=$root/matplotlib
+"$python" - "$root" "$data/mass_width_2025.txt" <<'PY' || fail "the unpacked module does not work"
+import os, sys
+
+root, edition = (os.path.realpath(p) for p in sys.argv[1:])
+import zefmesons
+
+assert os.path.realpath(zefmesons.__file__).startswith(root + "/"), zefmesons.__file__
+assert zefmesons.particles() == [], "importing made something"
+zefmesons.construct()
+kaon = zefmesons.KaonPlus()
+assert (kaon.name, kaon.pdg, len(kaon.decays)) == ("kaon+", 321, 6), repr(kaon)
+assert len(zefmesons.particles()) == 28
+rows = zefmesons.compare_pdg(edition)
+beyond = [row["name"] for row in rows if row["beyond_three_errors"]]
+assert len(rows) == 28 and len(beyond) == 7, beyond
+with open("/proc/self/maps") as maps:
+    loaded = {os.path.realpath(line.split()[-1]) for line in maps if ".so" in line}
+for soname in ("libZefmesons.so.1", "libZefParticles.so.1"):
+    ours = [path for path in loaded if os.path.basename(path).startswith(soname)]
+    assert ours and all(path.startswith(root + "/") for path in ours), (soname, ours)
+print("python3-zefmesons:", repr(kaon).split()[0], "and", len(rows), "comparison rows from",
+      os.path.dirname(zefmesons.__file__))
+PY
+
+figure=$root/pulls.png
+# matplotlib may say it is building its font cache; only a failure is shown.
+"$python" -m zefmesons.plot_pulls "$data/mass_width_2025.txt" -o "$figure" >"$root/plot.log" 2>&1 ||
+  fail "plot_pulls from the package exited $?: $(cat "$root/plot.log")"
+[ "$(head -c 8 "$figure" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  fail "plot_pulls wrote no PNG"
+echo "python3-zefmesons: imported, used and plotted from the unpacked package"

@@ -1,0 +1,203 @@
+// The comparison of particle definitions with a PDG mass-and-width table,
+// on definitions and a table made here for each case.
+
+#include "ZefParticleDefinition.hh"
+#include "ZefPdg.hh"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace
+{
+using zef::pdg::Compare;
+using zef::pdg::Comparison;
+using zef::pdg::Table;
+
+// hbar in MeV ns: 6.582119569e-22 MeV s (CODATA 2018). The CLHEP units the
+// comparison uses may carry an older edition's value (2006: 6.58211899e-22),
+// 1e-7 away: lifetimes are compared to 1e-6.
+constexpr double kHbar = 6.582119569e-13;
+
+// A data line of the layout: one code, the values as the file writes them
+// (GeV), a charge state.
+std::string Line(const char* code, const char* mass, const char* massPlus, const char* massMinus,
+                 const char* width, const char* widthPlus, const char* widthMinus,
+                 const char* charge)
+{
+  char line[256];
+  std::snprintf(line,
+                sizeof line,
+                "%8s%24s %-18s %-8s %-8s %-18s %-8s %-8s %-4s%17s\n",
+                code,
+                "",
+                mass,
+                massPlus,
+                massMinus,
+                width,
+                widthPlus,
+                widthMinus,
+                "x",
+                charge);
+  return line;
+}
+
+// A definition entered into this process's particle table: MeV, ns, e.
+const ZefParticleDefinition& Meson(const std::string& name, int code, double mass, double width,
+                                   double charge, double lifetime)
+{
+  return *new ZefParticleDefinition(name,
+                                    mass,
+                                    width,
+                                    charge,
+                                    0,
+                                    -1,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    "meson",
+                                    0,
+                                    0,
+                                    code,
+                                    false,
+                                    lifetime,
+                                    nullptr,
+                                    false,
+                                    name,
+                                    0,
+                                    0);
+}
+
+// The file states 1.3957E-01 GeV, to 1E-05 GeV (0.01 MeV), with errors of
+// 0.1 MeV above and 0.2 MeV below; 1.000E-12 GeV (1e-9 MeV) of width with
+// 1E-15 GeV either side.
+const Table& File()
+{
+  static const Table table = Table::ReadText(
+    "* TEST TABLE\n" +
+      Line("100", "1.3957E-01", "+1.0E-04", "-2.0E-04", "1.000E-12", "+1.0E-15", "-1.0E-15", "+") +
+      Line("200", "5.000E-01", "+0.0E+00", "-0.0E+00", "0.E+00", "+0.0E+00", "-0.0E+00", "0") +
+      Line("300", "1.000E+00", "", "", "", "", "", "-1/3"),
+    "test.txt");
+  return table;
+}
+
+TEST(PdgComparison, ADifferenceBelowHalfTheLastDigitIsNone)
+{
+  struct Case
+  {
+    const char* meson;
+    double mass;        // MeV
+    double difference;  // MeV
+    double error;       // the side's error
+    std::optional<double> pull;
+  };
+  const Case cases[] = {
+    {"equal", 139.57, 0, 0.1, 0},
+    {"a conversion's rounding", 0.13957 * 1000, 0, 0.1, 0},
+    {"0.4 units above", 139.574, 0, 0.1, 0},         // rounds away: pull 0 on the + side
+    {"0.4 units below", 139.566, 0, 0.1, 0},         // the + side all the same
+    {"0.7 units above", 139.577, 0.007, 0.1, 0.07},  // a real difference
+    {"one unit below", 139.56, -0.01, 0.2, -0.05},
+    {"many errors above", 139.92, 0.35, 0.1, 3.5},
+    {"many errors below", 138.87, -0.7, 0.2, -3.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meson);
+    const Comparison row = Compare(Meson(c.meson, 100, c.mass, 1e-9, 1, 0), File());
+    ASSERT_NE(row.entry, nullptr);
+    EXPECT_EQ(row.mass.ours, c.mass);
+    EXPECT_EQ(row.mass.pdg, 139.57);
+    ASSERT_TRUE(row.mass.difference);
+    EXPECT_NEAR(*row.mass.difference, c.difference, 1e-9);
+    EXPECT_EQ(row.mass.error, c.error) << "the error on the difference's side";
+    ASSERT_EQ(row.mass.pull.has_value(), c.pull.has_value());
+    if (c.pull) {
+      EXPECT_NEAR(*row.mass.pull, *c.pull, 1e-6);
+    }
+    EXPECT_EQ(row.beyondThreeErrors, std::abs(c.pull.value_or(0)) > 3);
+  }
+}
+
+TEST(PdgComparison, EachRowSaysWhatTheFileGivesAndWhatIsOff)
+{
+  // Width 1.0035e-9 MeV: 3.5 errors above the file's; lifetime set.
+  const Comparison wide = Compare(Meson("wide", 100, 139.57, 1.0035e-9, 1, 0.5), File());
+  EXPECT_EQ(wide.width.pdg, 1e-9);
+  EXPECT_EQ(wide.width.error, 1e-12);
+  ASSERT_TRUE(wide.width.pull);
+  EXPECT_NEAR(*wide.width.pull, 3.5, 1e-6);
+  EXPECT_TRUE(wide.beyondThreeErrors) << "the width alone is off";
+  EXPECT_EQ(wide.lifetime, 0.5);
+  ASSERT_TRUE(wide.pdgLifetime);
+  EXPECT_NEAR(*wide.pdgLifetime, kHbar / 1e-9, 1e-6 * kHbar / 1e-9);
+  EXPECT_EQ(wide.chargeAgrees, true);
+
+  // Errors of zero: a zero difference has pull 0, a real one none (and is
+  // not counted as off); a zero width gives no lifetime; a lifetime of 0 is
+  // one the meson does not set.
+  const Comparison zero = Compare(Meson("zero", 200, 500.5, 1e-9, 0, 0), File());
+  EXPECT_EQ(zero.mass.difference, 0.5);
+  EXPECT_EQ(zero.mass.error, 0);
+  EXPECT_EQ(zero.mass.pull, std::nullopt);
+  EXPECT_EQ(zero.width.difference, 0) << "1e-9 MeV is far below the file's last digit";
+  EXPECT_EQ(zero.width.pull, 0);
+  EXPECT_FALSE(zero.beyondThreeErrors);
+  EXPECT_EQ(zero.lifetime, std::nullopt);
+  EXPECT_EQ(zero.pdgLifetime, std::nullopt);
+
+  // A value without errors: a difference, no error, no pull; no width at
+  // all: nothing to compare.
+  const Comparison bare = Compare(Meson("bare", 300, 1001, 0, -1.0 / 3, 2), File());
+  EXPECT_EQ(bare.mass.difference, 1);
+  EXPECT_EQ(bare.mass.error, std::nullopt);
+  EXPECT_EQ(bare.mass.pull, std::nullopt);
+  EXPECT_EQ(bare.width.pdg, std::nullopt);
+  EXPECT_EQ(bare.width.difference, std::nullopt);
+  EXPECT_EQ(bare.chargeAgrees, true) << "-1/3 in thirds";
+}
+
+// A negative code is the antiparticle of the file's positive one: the
+// opposite charge.
+TEST(PdgComparison, ANegativeCodeHasTheOppositeCharge)
+{
+  struct Case
+  {
+    const char* meson;
+    int code;
+    double charge;
+    std::optional<bool> agrees;
+  };
+  const Case cases[] = {
+    {"plus", 100, +1, true},
+    {"minus", -100, -1, true},
+    {"plus as minus", -100, +1, false},
+    {"neutral", 100, 0, false},
+    {"anti third", -300, 1.0 / 3, true},
+    {"absent", 400, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meson);
+    const Comparison row = Compare(Meson(c.meson, c.code, 139.57, 0, c.charge, 0), File());
+    EXPECT_EQ(row.code, c.code);
+    EXPECT_EQ(row.chargeAgrees, c.agrees);
+    EXPECT_EQ(row.entry != nullptr, c.agrees.has_value());
+  }
+}
+
+TEST(PdgComparison, TheCsvFormLeavesEmptyWhatARowDoesNotHold)
+{
+  const std::vector<Comparison> rows = Compare(
+    {&Meson("a,b", 300, 1000, 0, -1.0 / 3, 26), &Meson("nowhere", -400, 1, 0, 0, 0)}, File());
+  EXPECT_EQ(zef::pdg::ComparisonCsv(rows),
+            "name,pdg,mass_MeV,pdg_mass_MeV,pdg_mass_err_MeV,mass_pull,width_MeV,pdg_width_MeV,"
+            "pdg_width_err_MeV,width_pull,lifetime_ns,pdg_lifetime_ns,charge_agrees,"
+            "beyond_three_errors\n"
+            "\"a,b\",300,1000,1000,,,0,,,,26,,1,0\n"
+            "nowhere,-400,1,,,,0,,,,,,,0\n");
+}
+}  // namespace
