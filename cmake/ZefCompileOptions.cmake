@@ -1,13 +1,28 @@
-# Warning flags and sanitizers shared by every target of the project.
+# Compiler- and platform-specific settings, each behind a generator
+# expression so that another toolchain gets none of them rather than an
+# unknown flag: warning flags and sanitizers for GCC and Clang, and
+# ZEF_ELF (true where the linker writes ELF objects) for what only makes
+# sense there (semantic interposition, $ORIGIN in a search path).
+set(ZEF_GCC_OR_CLANG "$<CXX_COMPILER_ID:GNU,Clang>")
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  set(ZEF_ELF ON)
+else()
+  set(ZEF_ELF OFF)
+endif()
+
+# Warning flags shared by every target of the project; with
+# ZEF_WARNINGS_AS_ERRORS, CMake's own switch makes them errors in whatever
+# form the compiler takes.
 function(zef_set_compile_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-    -Wsign-conversion -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+  target_compile_options(${target} PRIVATE
+    "$<${ZEF_GCC_OR_CLANG}:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wsign-conversion;-Wnon-virtual-dtor;-Wold-style-cast;-Woverloaded-virtual>")
   if(ZEF_WARNINGS_AS_ERRORS)
-    target_compile_options(${target} PRIVATE -Werror)
+    set_property(TARGET ${target} PROPERTY COMPILE_WARNING_AS_ERROR ON)
   endif()
 endfunction()
 
 if(ZEF_SANITIZE)
-  add_compile_options(-fsanitize=${ZEF_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=${ZEF_SANITIZE})
+  add_compile_options(
+    "$<${ZEF_GCC_OR_CLANG}:-fsanitize=${ZEF_SANITIZE};-fno-sanitize-recover=all;-fno-omit-frame-pointer>")
+  add_link_options("$<${ZEF_GCC_OR_CLANG}:-fsanitize=${ZEF_SANITIZE}>")
 endif()

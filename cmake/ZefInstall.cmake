@@ -2,7 +2,7 @@
 # outside projects twice: as the CMake package Zefmesons (target
 # Zefmesons::Zefmesons, which finds the package ZefParticles again) and as
 # the pkg-config module zefmesons (which requires the module of the
-# particle-management layer). Both descriptions are relative to where they
+# particle-management layer, where there is one). Both descriptions are relative to where they
 # are installed. The bundled layer installs itself as its own package
 # (toolkit_interface/CMakeLists.txt).
 include(CMakePackageConfigHelpers)
@@ -10,8 +10,11 @@ include(ZefPkgConfig)
 
 set(ZEF_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Zefmesons")
 
-# The bundled layer is installed beside the meson library.
-set_target_properties(Zefmesons PROPERTIES INSTALL_RPATH "$ORIGIN")
+# The bundled layer is installed beside the meson library; an ELF loader
+# finds it there through $ORIGIN.
+if(ZEF_ELF)
+  set_target_properties(Zefmesons PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
 
 install(TARGETS Zefmesons
   EXPORT ZefmesonsTargets
@@ -35,13 +38,22 @@ install(FILES
   DESTINATION "${ZEF_INSTALL_CMAKEDIR}")
 
 # The pkg-config module of the particle-management layer that zefmesons.pc
-# requires: the bundled layer's, or the host's (empty: none, and the
-# consumer adds the layer's flags itself).
-set(ZEF_PKGCONFIG_PARTICLES_MODULE "zefparticles" CACHE STRING
-  "pkg-config module of the particle-management layer that zefmesons.pc requires")
-set(ZEF_PC_REQUIRES "")
-if(ZEF_PKGCONFIG_PARTICLES_MODULE)
-  set(ZEF_PC_REQUIRES "Requires: ${ZEF_PKGCONFIG_PARTICLES_MODULE}")
+# requires: the bundled layer's zefparticles, or the module a host's layer
+# ships, named by ZEF_HOST_PARTICLES_PKGCONFIG. A host's layer without one
+# leaves zefmesons.pc requiring nothing of it, and the consumer adds that
+# library's flags itself.
+set(ZEF_HOST_PARTICLES_PKGCONFIG "" CACHE STRING
+  "With ZEF_BUNDLED_PARTICLES=OFF: the host layer's pkg-config module, required by zefmesons.pc (empty: none)")
+if(ZEF_BUNDLED_PARTICLES)
+  if(ZEF_HOST_PARTICLES_PKGCONFIG)
+    message(FATAL_ERROR "ZEF_HOST_PARTICLES_PKGCONFIG names the host layer's pkg-config module, "
+      "so it needs ZEF_BUNDLED_PARTICLES=OFF; the bundled layer's module is zefparticles")
+  endif()
+  set(ZEF_PC_REQUIRES "Requires: zefparticles")
+elseif(ZEF_HOST_PARTICLES_PKGCONFIG)
+  set(ZEF_PC_REQUIRES "Requires: ${ZEF_HOST_PARTICLES_PKGCONFIG}")
+else()
+  set(ZEF_PC_REQUIRES "")
 endif()
 zef_configure_pkgconfig(cmake/zefmesons.pc.in "${PROJECT_BINARY_DIR}/zefmesons.pc")
 install(FILES "${PROJECT_BINARY_DIR}/zefmesons.pc" DESTINATION "${ZEF_INSTALL_PKGCONFIGDIR}")

@@ -48,7 +48,9 @@ endfunction()
 
 # zef_write_meson_class_list(<output>): writes ZefMesonClasses.hh from the
 # list zef_read_meson_list read, for the C++ that needs the list: the meson
-# constructor, the tests and the benchmarks. It includes each class's header
+# constructor, the tests, the benchmarks and the foreign-layer check (the
+# outside consumer names the classes itself, as an application using only
+# the installed headers would). It includes each class's header
 # and defines, with Name the class name without "Zef",
 #   ZEF_<GROUP>_MESONS(X)            X(Class, Name) for each class of a group
 #   ZEF_MESON_CLASSES(X)             X(Class, Name) for all, group by group

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Zefmesons as an outside project meets it.
 #
-#   build-and-run.sh install <build dir> <prefix>
-#       installs the build into an empty <prefix> and checks what it holds;
-#   build-and-run.sh cmake|pkg-config <prefix> <libdir> <classes dir> <work dir>
-#       builds this directory's consumer against <prefix> with find_package
-#       (CLHEP made unfindable) or with a plain compiler command line from
-#       pkg-config, checks that it loads the installed libraries, and runs it;
-#   build-and-run.sh subproject <source dir> <work dir>
+#   build-and-run.sh install BUILD_DIR PREFIX
+#       installs the build into an empty PREFIX and checks what it holds;
+#   build-and-run.sh cmake PREFIX LIBDIR WORK_DIR
+#   build-and-run.sh pkg-config PREFIX LIBDIR WORK_DIR
+#       builds this directory's consumer against the install in PREFIX
+#       (libraries in LIBDIR) with find_package (CLHEP made unfindable) or
+#       with a plain compiler command line from pkg-config, checks that it
+#       loads the installed libraries, and runs it;
+#   build-and-run.sh subproject SOURCE_DIR WORK_DIR
 #       builds the consumer with the source tree as a subproject, options at
 #       their defaults and GoogleTest and Google Benchmark made unfindable,
-#       and runs it.
-# <classes dir> holds the build's generated ZefMesonClasses.hh.
+#       runs it, and checks the parent's install: nothing of ours by
+#       default, both libraries' packages with -DZEF_INSTALL=ON.
 #
 # Tools come from CMAKE, CXX and PKG_CONFIG if set; cmake itself honours
-# CMAKE_GENERATOR.
+# CMAKE_GENERATOR. Exit status: 0 passed, 1 a check failed, 2 a usage error.
 set -euo pipefail
+# The builds here are projects of their own: run from a make (a package
+# build's tests), they must not inherit its job slots, or make warns that
+# the -j given by CMAKE_BUILD_PARALLEL_LEVEL resets them.
+unset MAKEFLAGS MFLAGS MAKELEVEL
 here=$(cd "$(dirname "$0")" && pwd)
 cmake=${CMAKE:-cmake}
 cxx=${CXX:-c++}
@@ -24,6 +30,18 @@ pkg_config=${PKG_CONFIG:-pkg-config}
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+program=${0##*/}
+usage() {
+  printf '%s: %s\nTry '"'"'%s --help'"'"' for more information.\n' "$program" "$1" "$program" >&2
+  exit 2
+}
+# operands <count> <given>...: exactly <count> operands after the way.
+operands() {
+  local count=$1
+  shift
+  [ $# -eq "$count" ] || usage "'$way' takes $count operands, not $#"
 }
 
 # Both libraries must come from <dir>, under their SONAMEs.
@@ -45,10 +63,17 @@ cache_value() {
   sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"
 }
 
-way=${1:?way: install, cmake, pkg-config or subproject}
+[ $# -gt 0 ] || usage "missing the way: install, cmake, pkg-config or subproject"
+way=$1
+shift
 case $way in
+  --help)
+    sed -n '2,/^$/s/^# \{0,1\}//p' "$0"
+    exit 0
+    ;;
   install)
-    build=${2:?build dir} prefix=${3:?prefix}
+    operands 2 "$@"
+    build=$1 prefix=$2
     rm -rf "$prefix"
     "$cmake" --install "$build" --prefix "$prefix"
     if find "$prefix" -name ZefFindOrCreate.hh | grep -q .; then
@@ -58,16 +83,17 @@ case $way in
     if mentions=$(grep -rlI CLHEP "$prefix"); then
       fail "installed files mention CLHEP:"$'\n'"$mentions"
     fi
+    # Nor does anything of the tests' operation probe ship.
+    if probe=$(grep -rl 'ZefOperation' "$prefix"); then
+      fail "installed files hold the tests' operation probe:"$'\n'"$probe"
+    fi
     ;;
   cmake)
-    prefix=${2:?prefix} classes=${4:?classes dir} work=${5:?work dir}
+    operands 3 "$@"
+    prefix=$1 work=$3
     rm -rf "$work"
-    # Nothing looks for CLHEP when all is right, so CMake would warn that the
-    # variable forbidding it went unused.
-    "$cmake" -S "$here" -B "$work" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_CXX_COMPILER="$cxx" \
-      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
-      -DCMAKE_DISABLE_FIND_PACKAGE_CLHEP=ON -DZEF_MESON_CLASSES_DIR="$classes"
+    "$cmake" -S "$here" -B "$work" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
+      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     for package in Zefmesons ZefParticles; do
       found=$(cache_value "${package}_DIR" "$work")
       case $(realpath "$found") in
@@ -80,7 +106,8 @@ case $way in
     "$work/consumer"
     ;;
   pkg-config)
-    prefix=${2:?prefix} libdir=${3:?libdir} classes=${4:?classes dir} work=${5:?work dir}
+    operands 3 "$@"
+    prefix=$1 libdir=$2 work=$3
     rm -rf "$work"
     mkdir -p "$work"
     export PKG_CONFIG_PATH="$libdir/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
@@ -88,7 +115,7 @@ case $way in
     [ "$(realpath "$pcfiledir")" = "$(realpath "$libdir/pkgconfig")" ] ||
       fail "pkg-config found zefmesons in $pcfiledir, not in $libdir/pkgconfig"
     # shellcheck disable=SC2046  # the flags are meant to split into words
-    "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror -I"$classes" "$here/main.cc" \
+    "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror "$here/main.cc" \
       -DZEF_PACKAGE_VERSION="\"$("$pkg_config" --modversion zefmesons)\"" \
       -o "$work/consumer" $("$pkg_config" --cflags --libs zefmesons) \
       -Wl,-rpath,"$("$pkg_config" --variable=libdir zefmesons)"
@@ -96,25 +123,48 @@ case $way in
     "$work/consumer"
     ;;
   subproject)
-    source=${2:?source dir} work=${3:?work dir}
+    operands 2 "$@"
+    source=$1 work=$2
     rm -rf "$work"
     # No build type given: the subproject must not choose one for its parent.
-    # With the options at their defaults nothing looks for GoogleTest or
-    # Google Benchmark, so CMake would warn that those variables went unused.
-    "$cmake" -S "$here" -B "$work" --no-warn-unused-cli -DCMAKE_CXX_COMPILER="$cxx" \
-      -DZEFMESONS_SOURCE_DIR="$source" \
-      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+    "$cmake" -S "$here" -B "$work" -DCMAKE_CXX_COMPILER="$cxx" -DZEFMESONS_SOURCE_DIR="$source"
     [ -z "$(cache_value CMAKE_BUILD_TYPE "$work")" ] ||
       fail "the subproject set the parent's CMAKE_BUILD_TYPE to $(cache_value CMAKE_BUILD_TYPE "$work")"
-    for option in ZEF_BUILD_TESTS ZEF_BUILD_TOOLS ZEF_BUILD_BENCHMARKS; do
+    for option in ZEF_BUILD_TESTS ZEF_BUILD_TOOLS ZEF_BUILD_BENCHMARKS ZEF_BUILD_PYTHON ZEF_INSTALL; do
       [ "$(cache_value "$option" "$work")" = OFF ] ||
         fail "$option is not OFF by default in a subproject"
     done
     "$cmake" --build "$work"
     check_loaded_from "$work/consumer" "$work"
     "$work/consumer"
+
+    # The parent's install: its own program and nothing of ours...
+    libdir=$(cache_value CMAKE_INSTALL_LIBDIR "$work")
+    "$cmake" --install "$work" --prefix "$work/install-off" >/dev/null
+    held=$(cd "$work/install-off" && find . -mindepth 1 ! -type d | sort)
+    echo "the parent's install, ZEF_INSTALL at its default:"$'\n'"$held"
+    [ "$held" = ./bin/consumer ] || fail "the parent's install holds more than its program"
+    # ...and with ZEF_INSTALL=ON both libraries with their headers and
+    # packages, and still nothing test-only.
+    "$cmake" "$work" -DZEF_INSTALL=ON >/dev/null
+    "$cmake" --build "$work" >/dev/null
+    "$cmake" --install "$work" --prefix "$work/install-on" >/dev/null
+    echo "the parent's install with -DZEF_INSTALL=ON:"
+    (cd "$work/install-on" && find . -mindepth 1 ! -type d | sort | sed 's/^/  /')
+    for file in bin/consumer \
+      "$libdir"/libZefmesons.so.1 "$libdir"/libZefParticles.so.1 \
+      include/Zefmesons/ZefKaonPlus.hh include/Zefmesons/ZefmesonsVersion.hh \
+      include/ZefParticles/ZefParticleTable.hh \
+      "$libdir"/cmake/Zefmesons/ZefmesonsConfig.cmake \
+      "$libdir"/cmake/ZefParticles/ZefParticlesConfig.cmake \
+      "$libdir"/pkgconfig/zefmesons.pc "$libdir"/pkgconfig/zefparticles.pc; do
+      [ -e "$work/install-on/$file" ] || fail "with -DZEF_INSTALL=ON the parent's install has no $file"
+    done
+    if probe=$(grep -rl 'ZefOperation' "$work/install-on"); then
+      fail "the parent's install holds the tests' operation probe:"$'\n'"$probe"
+    fi
     ;;
   *)
-    fail "unknown way $way"
+    usage "unknown way '$way' (install, cmake, pkg-config or subproject)"
     ;;
 esac

@@ -7,8 +7,6 @@
 # module from the root (python/tests/check-package.sh).
 #
 # Usage: tests/packages/check-debs.sh [DEB_DIR]   (default build/debs)
-# ZEF_CLASSES_DIR: the directory of a build's generated ZefMesonClasses.hh
-# (default build/release/generated).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root_dir=$(cd "$here/../.." && pwd)
@@ -58,25 +56,11 @@ dpkg-deb -f "$debs/libzefmesons-dev_${version}_${arch}.deb" Depends | grep -qE '
   fail "libzefmesons-dev does not depend on libzefparticles-dev of its own version"
 
 # The consumer, both ways; its script checks that the program loads both
-# libraries from the root. Where the consumer reads the generated list of
-# meson classes (its usage names a <classes dir>), it gets the release
-# build's, or one configured here.
+# libraries from the root.
 consumer=$root_dir/tests/consumer/build-and-run.sh
-classes=()
-if grep -q '<classes dir>' "$consumer"; then
-  classes=("${ZEF_CLASSES_DIR:-$root_dir/build/release/generated}")
-  if [ -z "${ZEF_CLASSES_DIR:-}" ] && [ ! -f "${classes[0]}/ZefMesonClasses.hh" ]; then
-    # No release build yet: configuring a library-only build writes it.
-    cmake -S "$root_dir" -B "$scratch/classes" -DZEF_BUILD_TESTS=OFF -DZEF_BUILD_TOOLS=OFF \
-      -DZEF_BUILD_BENCHMARKS=OFF >/dev/null
-    classes=("$scratch/classes/generated")
-  fi
-  [ -f "${classes[0]}/ZefMesonClasses.hh" ] ||
-    fail "no ${classes[0]}/ZefMesonClasses.hh; build the release preset first or set ZEF_CLASSES_DIR"
-fi
 for way in cmake pkg-config; do
   echo "--- consumer with $way"
-  "$consumer" "$way" "$root/usr" "$libdir" "${classes[@]}" "$scratch/$way"
+  "$consumer" "$way" "$root/usr" "$libdir" "$scratch/$way"
 done
 
 echo "--- meson-table"

@@ -12,6 +12,10 @@
 # Usage: build-snippets.sh <README.md> <prefix> <work dir> [<libdir>]
 # Tools come from CMAKE and CXX if set; cmake itself honours CMAKE_GENERATOR.
 set -euo pipefail
+# The builds here are projects of their own: run from a make (a package
+# build's tests), they must not inherit its job slots, or make warns that
+# the -j given by CMAKE_BUILD_PARALLEL_LEVEL resets them.
+unset MAKEFLAGS MFLAGS MAKELEVEL
 readme=${1:?usage: $0 <README.md> <prefix> <work dir>}
 prefix=$(cd "${2:?prefix}" && pwd)
 work=${3:?work dir}
@@ -39,6 +43,7 @@ for name in app.cc CMakeLists.txt build-with-pkg-config.sh; do
     >"$work/src/$name"
   [ -s "$work/src/$name" ] || fail "the README has no snippet $name"
 done
+# shellcheck disable=SC2016  # the backquotes are the README's, not a command
 expected=$(sed -n 's/^It prints `\([^`]*\)`.*/\1/p' "$readme")
 [ -n "$expected" ] || fail "the README does not say what app.cc prints"
 

@@ -1,10 +1,10 @@
 #include "ZefDalitzDecayChannel.hh"
 
-#include "ZefOperationProbe.hh"
+#include "ZefOperationPoint.hh"
 
 ZefDalitzDecayChannel::ZefDalitzDecayChannel(const ZefString& parentName, double branchingRatio,
                                              const ZefString& lepton, const ZefString& antiLepton)
   : ZefVDecayChannel(parentName, branchingRatio, 2, {lepton, antiLepton, "", ""})
 {
-  ZefOperationProbe::Report(ZefOperation::ConstructDalitzChannel, parentName);
+  ZEF_OPERATION_STARTS(ConstructDalitzChannel, parentName);
 }

@@ -1,18 +1,18 @@
 #include "ZefDecayTable.hh"
 
-#include "ZefOperationProbe.hh"
+#include "ZefOperationPoint.hh"
 #include "ZefVDecayChannel.hh"
 
 #include <stdexcept>
 
-ZefDecayTable::ZefDecayTable() { ZefOperationProbe::Report(ZefOperation::ConstructDecayTable, {}); }
+ZefDecayTable::ZefDecayTable() { ZEF_OPERATION_STARTS(ConstructDecayTable, {}); }
 
 ZefDecayTable::~ZefDecayTable() = default;
 
 void ZefDecayTable::Insert(ZefVDecayChannel* channel)
 {
   if (channel == nullptr) throw std::invalid_argument("ZefDecayTable::Insert: null channel");
-  ZefOperationProbe::Report(ZefOperation::InsertChannel, channel->GetParentName());
+  ZEF_OPERATION_STARTS(InsertChannel, channel->GetParentName());
   fChannels.emplace_back();  // may throw; nothing is taken yet
   fChannels.back().reset(channel);
 }

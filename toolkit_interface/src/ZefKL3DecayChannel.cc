@@ -1,11 +1,11 @@
 #include "ZefKL3DecayChannel.hh"
 
-#include "ZefOperationProbe.hh"
+#include "ZefOperationPoint.hh"
 
 ZefKL3DecayChannel::ZefKL3DecayChannel(const ZefString& parentName, double branchingRatio,
                                        const ZefString& pion, const ZefString& lepton,
                                        const ZefString& neutrino)
   : ZefVDecayChannel(parentName, branchingRatio, 3, {pion, lepton, neutrino, ""})
 {
-  ZefOperationProbe::Report(ZefOperation::ConstructKL3Channel, parentName);
+  ZEF_OPERATION_STARTS(ConstructKL3Channel, parentName);
 }

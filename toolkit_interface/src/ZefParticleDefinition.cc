@@ -1,7 +1,7 @@
 #include "ZefParticleDefinition.hh"
 
 #include "ZefDecayTable.hh"
-#include "ZefOperationProbe.hh"
+#include "ZefOperationPoint.hh"
 #include "ZefParticleTable.hh"
 
 ZefParticleDefinition::ZefParticleDefinition(
@@ -32,7 +32,7 @@ ZefParticleDefinition::ZefParticleDefinition(
   , fAntiPDGEncoding(antiPdgEncoding)
   , fMagneticMoment(magneticMoment)
 {
-  ZefOperationProbe::Report(ZefOperation::ConstructDefinition, fName);
+  ZEF_OPERATION_STARTS(ConstructDefinition, fName);
   // Last, so that a definition is in the table only once it is complete;
   // the decay table is taken only then, as nothing can fail any more.
   ZefParticleTable::Instance().Enter(this);
@@ -43,6 +43,6 @@ ZefParticleDefinition::~ZefParticleDefinition() = default;
 
 void ZefParticleDefinition::SetDecayTable(ZefDecayTable* decayTable)
 {
-  ZefOperationProbe::Report(ZefOperation::SetDecayTable, fName);
+  ZEF_OPERATION_STARTS(SetDecayTable, fName);
   if (decayTable != fDecayTable.get()) fDecayTable.reset(decayTable);
 }

@@ -1,7 +1,7 @@
 #include "ZefParticleTable.hh"
 
 #include "ZefIndexHash.hh"
-#include "ZefOperationProbe.hh"
+#include "ZefOperationPoint.hh"
 #include "ZefParticleDefinition.hh"
 
 #include <utility>
@@ -58,13 +58,13 @@ ZefParticleTable& ZefParticleTable::Instance()
 
 ZefParticleTable* ZefParticleTable::GetParticleTable()
 {
-  ZefOperationProbe::Report(ZefOperation::GetParticleTable, {});
+  ZEF_OPERATION_STARTS(GetParticleTable, {});
   return &Instance();
 }
 
 ZefParticleDefinition* ZefParticleTable::FindParticle(const ZefString& name) const
 {
-  ZefOperationProbe::Report(ZefOperation::FindParticle, name);
+  ZEF_OPERATION_STARTS(FindParticle, name);
   return Lookup(name);
 }
 

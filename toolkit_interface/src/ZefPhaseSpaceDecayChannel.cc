@@ -1,6 +1,6 @@
 #include "ZefPhaseSpaceDecayChannel.hh"
 
-#include "ZefOperationProbe.hh"
+#include "ZefOperationPoint.hh"
 
 ZefPhaseSpaceDecayChannel::ZefPhaseSpaceDecayChannel(const ZefString& parentName,
                                                      double branchingRatio, int numberOfDaughters,
@@ -11,5 +11,5 @@ ZefPhaseSpaceDecayChannel::ZefPhaseSpaceDecayChannel(const ZefString& parentName
   : ZefVDecayChannel(parentName, branchingRatio, numberOfDaughters,
                      {daughter1, daughter2, daughter3, daughter4})
 {
-  ZefOperationProbe::Report(ZefOperation::ConstructPhaseSpaceChannel, parentName);
+  ZEF_OPERATION_STARTS(ConstructPhaseSpaceChannel, parentName);
 }

@@ -6,8 +6,16 @@
 //                               order (decreasing ratio, stable);
 //   check-foreign-layer adopt   "kaon+" is defined before the first call: it
 //                               is adopted unchanged, with its own decay
-//                               table, and every other meson is made as above.
-// Either way, once made, the accessors look nothing up. Prints each
+//                               table, and every other meson is made as above;
+//   check-foreign-layer throwing-insert N
+//                               the first call of kaon+ meets an Insert that
+//                               throws std::bad_alloc at its N-th channel: the
+//                               exception reaches the caller and leaves kaon+
+//                               in the table without a decay table; then every
+//                               meson is made as in fresh, the retry
+//                               completing kaon+. Run under AddressSanitizer,
+//                               a channel deleted twice or never shows there.
+// Each way, once made, the accessors look nothing up. Prints each
 // mismatch; exits 1 if there is one, 2 on a usage error.
 
 #include "DefinitionRow.hh"
@@ -27,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -134,14 +143,36 @@ const ExpectedMeson& RowOf(const char* className)
 
 int main(int argc, char** argv)
 {
-  const bool adopt = argc == 2 && std::strcmp(argv[1], "adopt") == 0;
-  if (argc != 2 || (!adopt && std::strcmp(argv[1], "fresh") != 0)) {
-    std::fprintf(stderr, "usage: %s fresh|adopt\n", argv[0]);
+  const std::string mode = argc >= 2 ? argv[1] : "";
+  const bool adopt = argc == 2 && mode == "adopt";
+  std::size_t failingInsert = 0;
+  if (argc == 3 && mode == "throwing-insert") failingInsert = std::strtoul(argv[2], nullptr, 10);
+  if (!adopt && !(argc == 2 && mode == "fresh") && failingInsert == 0) {
+    std::fprintf(stderr, "usage: %s fresh|adopt|throwing-insert N\n", argv[0]);
     return 2;
   }
   ZefParticleTable* const table = ZefParticleTable::GetParticleTable();
   Expect("definitions before the first call", table->entries(), std::size_t{0});
   Expect("expected rows", ExpectedMesons().size(), std::size(kClasses));
+
+  if (failingInsert != 0) {
+    // The host's Insert fails as it allocates; the library must neither
+    // delete a channel the table kept nor keep one the table refused.
+    ZefDecayTable::FailInsertAt(failingInsert);
+    bool threw = false;
+    try {
+      ZefKaonPlus::Definition();
+    } catch (const std::bad_alloc&) {
+      threw = true;
+    }
+    ZefDecayTable::FailInsertAt(0);
+    Expect("kaon+: the failed Insert's std::bad_alloc reaches the caller", threw, true);
+    const ZefParticleDefinition* const halfMade = table->FindParticle("kaon+");
+    Expect("kaon+: in the table after the failed call", halfMade != nullptr, true);
+    if (halfMade != nullptr)
+      Expect(
+        "kaon+: no decay table after the failed call", halfMade->GetDecayTable() == nullptr, true);
+  }
 
   // A definition of the host's own, with values no row has and a table of
   // its own.
@@ -228,6 +259,12 @@ int main(int argc, char** argv)
       "adopt: kaon+ adopted unchanged, %zu mesons as their rows give them; "
       "later calls look nothing up\n",
       std::size(kClasses) - 1);
+  else if (failingInsert != 0)
+    std::printf(
+      "throwing-insert %zu: std::bad_alloc reached the caller, the retry completed kaon+; "
+      "%zu mesons as their rows give them; later calls look nothing up\n",
+      failingInsert,
+      std::size(kClasses));
   else
     std::printf("fresh: %zu mesons as their rows give them; later calls look nothing up\n",
                 std::size(kClasses));

@@ -3,7 +3,8 @@
 
 // The host's decay table: a singly linked list of channels kept by
 // decreasing branching ratio; channels of equal ratio stay in the order
-// they were inserted.
+// they were inserted. Insert keeps the channel only when it returns: if it
+// throws, the channel is still the caller's.
 
 #include <cstddef>
 
@@ -19,6 +20,10 @@ class ZefDecayTable
   ZefDecayTable& operator=(const ZefDecayTable&) = delete;
 
   void Insert(ZefVDecayChannel* channel);
+
+  // For a checking program: the n-th Insert from now (counted from 1; 0:
+  // none) throws std::bad_alloc, as an allocation failure inside it would.
+  static void FailInsertAt(std::size_t n);
 
   // Readers for a checking program; GetDecayChannel is null past the end.
   std::size_t entries() const { return fEntries; }

@@ -10,6 +10,7 @@
 #include "ZefVDecayChannel.hh"
 
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -157,11 +158,21 @@ ZefDecayTable::~ZefDecayTable()
   }
 }
 
+namespace
+{
+std::size_t insertsUntilFailure = 0;
+}  // namespace
+
+void ZefDecayTable::FailInsertAt(std::size_t n) { insertsUntilFailure = n; }
+
 void ZefDecayTable::Insert(ZefVDecayChannel* channel)
 {
   // After every channel of a ratio at least as large: decreasing, stable.
   Node** link = &fFirst;
   while (*link != nullptr && (*link)->channel->GetBR() >= channel->GetBR()) link = &(*link)->next;
+  // The node is allocated before the channel is kept: if that throws, the
+  // channel is untouched and still the caller's.
+  if (insertsUntilFailure != 0 && --insertsUntilFailure == 0) throw std::bad_alloc();
   *link = new Node{channel, *link};
   ++fEntries;
 }

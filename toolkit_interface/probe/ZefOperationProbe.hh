@@ -5,7 +5,8 @@
 
 #include <string_view>
 
-// Test support: every operation of the particle-management layer that a
+// Test support, in the tests' build of the layer only (the installed library
+// has none of it): every operation of the particle-management layer that a
 // meson class performs reports itself here before it changes anything.
 // With no observer installed a report costs one load and one test.
 
