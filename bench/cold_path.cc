@@ -170,6 +170,7 @@ Frame Resolve(void* address)
 {
   static const char* const benchmark = [] {
     Dl_info self{};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dladdr takes a void*
     dladdr(reinterpret_cast<void*>(&Resolve), &self);
     return self.dli_fname;
   }();

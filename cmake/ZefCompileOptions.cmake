@@ -26,3 +26,11 @@ if(ZEF_SANITIZE)
     "$<${ZEF_GCC_OR_CLANG}:-fsanitize=${ZEF_SANITIZE};-fno-sanitize-recover=all;-fno-omit-frame-pointer>")
   add_link_options("$<${ZEF_GCC_OR_CLANG}:-fsanitize=${ZEF_SANITIZE}>")
 endif()
+
+# The fuzz targets need the code they test instrumented for coverage.
+if(ZEF_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ZEF_BUILD_FUZZERS needs clang (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -52,12 +52,14 @@
 ///
 /// In practice: call ConstructParticle() once during set-up, on one thread,
 /// before the worker threads start.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): stateless; copying is harmless
 class ZEFMESONS_API ZefMesonConstructor
 {
  public:
   /// Does nothing: the operations need no object.
   ZefMesonConstructor();
   /// Does nothing.
+  // NOLINTNEXTLINE(performance-trivially-destructible): the exported destructor is ABI
   ~ZefMesonConstructor();
 
   /// The light, charm and bottom groups, in that order: all 28 mesons.

@@ -363,6 +363,7 @@ std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel)
 {
   std::vector<std::string> names;
   for (int i = 0; i < channel.GetNumberOfDaughters(); ++i) {
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation): four daughters at most
     names.push_back(channel.GetDaughterName(i));
   }
   return names;

@@ -76,7 +76,7 @@ void AttachDecayTable(ZefParticleDefinition& definition, const Recipe& recipe)
     for (const Channel& entry : recipe.channels) {
       std::unique_ptr<ZefVDecayChannel> channel = MakeChannel(recipe.row, entry);
       table->Insert(channel.get());
-      channel.release();  // the table owns it now
+      channel.release();  // NOLINT(bugprone-unused-return-value): the table owns it now
     }
   } else {
     // One slot per channel; the slots not yet inserted own their channel.
@@ -86,11 +86,11 @@ void AttachDecayTable(ZefParticleDefinition& definition, const Recipe& recipe)
     for (std::size_t k = 0; k < count; ++k) slots[k] = MakeChannel(recipe.row, recipe.channels[k]);
     for (std::size_t k = 0; k < count; ++k) {
       table->Insert(slots[k].get());
-      slots[k].release();
+      slots[k].release();  // NOLINT(bugprone-unused-return-value): the table owns it now
     }
   }
   definition.SetDecayTable(table.get());
-  table.release();  // the definition owns it now
+  table.release();  // NOLINT(bugprone-unused-return-value): the definition owns it now
 }
 }  // namespace
 

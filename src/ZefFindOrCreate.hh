@@ -21,6 +21,9 @@ class Name
 {
  public:
   template <std::size_t N>
+  // Implicit on purpose: tables write names as plain literals.
+  // cppcheck-suppress noExplicitConstructor ; see above
+  // NOLINTNEXTLINE(google-explicit-constructor): see above
   consteval Name(const char (&text)[N]) : fText(text), fEmpty(N == 1)
   {}
 

@@ -6,9 +6,9 @@
 // One member of a group made: its <Name>Definition(), the result discarded.
 #define ZEF_MAKE_MESON(Class, Name) Class::Name##Definition();
 
-ZefMesonConstructor::ZefMesonConstructor() {}
+ZefMesonConstructor::ZefMesonConstructor() = default;
 
-ZefMesonConstructor::~ZefMesonConstructor() {}
+ZefMesonConstructor::~ZefMesonConstructor() = default;
 
 void ZefMesonConstructor::ConstructParticle()
 {

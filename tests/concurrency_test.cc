@@ -84,5 +84,6 @@ TEST(Concurrency, AfterConstructionEveryAccessorAndOperationOnlyReads)
   for (std::size_t t = 0; t < kThreads; ++t) {
     EXPECT_EQ(results[t].mismatches, 0u) << "thread " << t << ": " << results[t].first;
   }
+  // cppcheck-suppress knownConditionTrueFalse ; what the threads must not have changed
   EXPECT_EQ(table->entries(), entries) << "a call after construction made a definition";
 }

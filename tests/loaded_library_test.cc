@@ -61,10 +61,18 @@ class LoadedLibrary : public ::testing::Test
     return address;
   }
 
+  // The exported function `symbol`, as a pointer of type Function.
+  template <typename Function>
+  Function ResolveAs(const std::string& symbol)
+  {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym returns void*
+    return reinterpret_cast<Function>(Resolve(symbol));
+  }
+
   template <typename Function>
   Function ResolveFunction(const std::string& className, const std::string& member)
   {
-    return reinterpret_cast<Function>(Resolve(MangledMemberName(className, member, true)));
+    return ResolveAs<Function>(MangledMemberName(className, member, true));
   }
 
   void* fHandle = nullptr;
@@ -74,6 +82,7 @@ class LoadedLibrary : public ::testing::Test
 TEST_F(LoadedLibrary, EveryExportedNameResolvesAndTheConstructorMakesWhatTheAccessorsReturn)
 {
   ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  // cppcheck-suppress leakReturnValNotUsed ; RTLD_NOLOAD: a handle here is the failure reported
   ASSERT_EQ(dlopen(ZEFMESONS_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr)
     << "the test process must not have loaded libZefmesons before it opens it";
   ASSERT_EQ(table->entries(), 0u);
@@ -102,11 +111,10 @@ TEST_F(LoadedLibrary, EveryExportedNameResolvesAndTheConstructorMakesWhatTheAcce
   };
   const std::string objectSymbol =
     "_ZN" + std::to_string(constructorClass.size()) + constructorClass;
-  const auto completeConstructor =
-    reinterpret_cast<ObjectOperation>(Resolve(objectSymbol + "C1Ev"));
-  const auto baseConstructor = reinterpret_cast<ObjectOperation>(Resolve(objectSymbol + "C2Ev"));
-  const auto completeDestructor = reinterpret_cast<ObjectOperation>(Resolve(objectSymbol + "D1Ev"));
-  const auto baseDestructor = reinterpret_cast<ObjectOperation>(Resolve(objectSymbol + "D2Ev"));
+  const auto completeConstructor = ResolveAs<ObjectOperation>(objectSymbol + "C1Ev");
+  const auto baseConstructor = ResolveAs<ObjectOperation>(objectSymbol + "C2Ev");
+  const auto completeDestructor = ResolveAs<ObjectOperation>(objectSymbol + "D1Ev");
+  const auto baseDestructor = ResolveAs<ObjectOperation>(objectSymbol + "D2Ev");
   ASSERT_FALSE(HasFailure());
 
   // Loading ran no code that made anything.

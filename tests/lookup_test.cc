@@ -127,6 +127,7 @@ TEST(TableLookup, AFailedEntryLeavesTheTableUnchanged)
 {
   RunInFreshProcess([] {
     std::vector<ZefParticleDefinition*> made;
+    made.reserve(8);
     for (int i = 0; i < 8; ++i) made.push_back(MakeParticle(NameOf(i), 100 + i));
     const std::string ninth = NameOf(8);
     auto decays = std::make_unique<ZefDecayTable>();

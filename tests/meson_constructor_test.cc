@@ -60,6 +60,7 @@ std::vector<Member> AllMembers() { return MembersOf(); }
 std::vector<std::string> Particles(const std::vector<Member>& members)
 {
   std::vector<std::string> names;
+  names.reserve(members.size());
   for (const Member& m : members) names.push_back(m.particle);
   return names;
 }

@@ -271,7 +271,7 @@ TEST_P(AssemblyOrder, FollowsTheMesonsOwnOrder)
                  {ZefOperation::FindParticle, name},
                  {ZefOperation::ConstructDefinition, name},
                  {ZefOperation::ConstructDecayTable, ""}};
-    if (kDirectAssembly.count(className) != 0) {
+    if (kDirectAssembly.contains(className)) {
       for (const ExpectedChannel& channel : meson.channels) {
         expected.push_back({ChannelConstruction(channel.kind), name});
         expected.push_back({ZefOperation::InsertChannel, name});

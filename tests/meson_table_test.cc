@@ -9,7 +9,7 @@
 #include <CLHEP/Units/SystemOfUnits.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): POSIX sigaction
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +93,7 @@ Result RunWith(const Invocation& run)
   std::vector<std::string> words{run.program};
   words.insert(words.end(), run.args.begin(), run.args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
@@ -855,7 +856,7 @@ TEST(MesonTableCheck, TheLibrarysTablesPass)
   }
   EXPECT_EQ(channels, 35U);
   EXPECT_EQ(mesons, 11U);
-  expected.push_back("checked 35 channels of 11 mesons: 0 violations");
+  expected.emplace_back("checked 35 channels of 11 mesons: 0 violations");
 
   const Result run = RunMesonTable({"--check"});
   ExpectExit(run, 0);
@@ -906,11 +907,14 @@ TEST(MesonTableDot, DrawsEveryChannelAndDaughterSlot)
         node += std::to_string(i + 1);
         std::string fromParent = "p:";
         fromParent += parent;
-        edges.insert(fromParent + " -> " + node);
+        fromParent += " -> ";
+        edges.insert(fromParent + node);
         for (int d = 0; d < m.channels[i].numberOfDaughters; ++d) {
           const std::string& daughter = m.channels[i].daughters[static_cast<std::size_t>(d)];
           particles.insert(daughter);
-          edges.insert(node + " -> p:" + daughter);
+          std::string toDaughter = node;
+          toDaughter += " -> p:";
+          edges.insert(toDaughter + daughter);
         }
       }
     }
@@ -967,10 +971,10 @@ TEST(MesonTableDot, DrawsEveryChannelAndDaughterSlot)
 // digit written is worth; charge in e for the listed (positive) code.
 struct PdgLine
 {
-  int code;
-  double mass, massPlus, massMinus, massDigit;
+  int code = 0;
+  double mass = 0, massPlus = 0, massMinus = 0, massDigit = 0;
   std::optional<double> width, widthPlus, widthMinus, widthDigit;
-  int charge;
+  int charge = 0;
 };
 
 // clang-format off
@@ -1156,11 +1160,11 @@ TEST(MesonTableComparePdg, HandMadeCases)
   // than half a unit in the file's last digit).
   struct Case
   {
-    const char* name;
+    const char* name = nullptr;
     std::optional<double> pdgMass, massError, massPull;
     std::optional<double> pdgWidth, widthError, widthPull;
-    const char* chargeAgrees;
-    const char* beyond;
+    const char* chargeAgrees = nullptr;
+    const char* beyond = nullptr;
   };
   const double piPull = (139.5701 - 139) / 0.1;  // above: the + error
   const double d0Pull = (1864.8 - 1870) / 0.2;   // below: the - error

@@ -158,6 +158,8 @@ class WatchedChannel : public ZefPhaseSpaceDecayChannel
   explicit WatchedChannel(bool& released)
     : ZefPhaseSpaceDecayChannel("alpha", 1, 2, "gamma", "gamma"), fReleased(released)
   {}
+  WatchedChannel(const WatchedChannel&) = delete;
+  WatchedChannel& operator=(const WatchedChannel&) = delete;
   ~WatchedChannel() override { fReleased = true; }
 
  private:
@@ -260,7 +262,9 @@ TEST(DecayChannels, KeepTheirNamesAndRolesAndResolveDaughtersOnDemand)
     EXPECT_EQ(phaseSpace.GetDaughter(3), nullptr) << "an empty slot resolved to a particle";
     EXPECT_EQ(phaseSpace.GetParent(), alpha);
 
+    // cppcheck-suppress unusedScopedObject ; the constructor must throw
     EXPECT_THROW(ZefPhaseSpaceDecayChannel("alpha", 1, 5, "a", "b", "c", "d"), std::out_of_range);
+    // cppcheck-suppress unusedScopedObject ; the constructor must throw
     EXPECT_THROW(ZefPhaseSpaceDecayChannel("alpha", 1, -1, "a"), std::out_of_range);
   });
 }

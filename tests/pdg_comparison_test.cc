@@ -90,10 +90,10 @@ TEST(PdgComparison, ADifferenceBelowHalfTheLastDigitIsNone)
 {
   struct Case
   {
-    const char* meson;
-    double mass;        // MeV
-    double difference;  // MeV
-    double error;       // the side's error
+    const char* meson = nullptr;
+    double mass = 0;        // MeV
+    double difference = 0;  // MeV
+    double error = 0;       // the side's error
     std::optional<double> pull;
   };
   const Case cases[] = {
@@ -167,9 +167,9 @@ TEST(PdgComparison, ANegativeCodeHasTheOppositeCharge)
 {
   struct Case
   {
-    const char* meson;
-    int code;
-    double charge;
+    const char* meson = nullptr;
+    int code = 0;
+    double charge = 0;
     std::optional<bool> agrees;
   };
   const Case cases[] = {

@@ -5,7 +5,6 @@
 #include "ZefPdg.hh"
 
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -414,7 +413,7 @@ class PdgReaderFiles : public ::testing::Test
   }
   std::string Write(const std::string& name, const std::string& text)
   {
-    const std::string path = fDirectory + "/" + name;
+    std::string path = fDirectory + "/" + name;
     std::FILE* file = std::fopen(path.c_str(), "w");
     EXPECT_NE(file, nullptr);
     if (file == nullptr) return path;

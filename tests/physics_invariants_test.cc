@@ -300,7 +300,7 @@ TEST_P(PhysicsInvariants, OnlySelfConjugateMesonsNameAnAntiParticleCode)
 {
   Check([](const Mesons& mesons) {
     for (const ExpectedMeson& meson : mesons) {
-      if (kSelfConjugate.count(meson.name) != 0) {
+      if (kSelfConjugate.contains(meson.name)) {
         EXPECT_EQ(meson.antiPdgEncoding, meson.pdgEncoding) << meson.name << ": antiPdgEncoding";
         EXPECT_EQ(meson.charge, 0.0) << meson.name << ": charge";
         EXPECT_EQ(meson.doubledIsospin3, 0) << meson.name << ": doubledIsospin3";

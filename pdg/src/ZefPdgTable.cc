@@ -8,10 +8,8 @@
 #include <charconv>
 #include <cinttypes>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <system_error>
-#include <utility>
 
 namespace zef::pdg
 {
@@ -299,7 +297,7 @@ std::vector<Entry> ReadDataLine(std::string_view line, const Place& place)
     Entry entry = shared;
     entry.code = codes[i];
     entry.chargeInThirds = *charge;
-    entries.push_back(std::move(entry));
+    entries.push_back(entry);
   }
   return entries;
 }
@@ -334,7 +332,8 @@ class StreamLines : public Lines
     }
     if (c == '\n') fAny = true;
     if (std::ferror(fFile)) {
-      const std::string problem = std::string("read error: ") + std::strerror(errno);
+      const std::string problem =
+        std::string("read error: ") + std::generic_category().message(errno);
       // A stream that gives nothing at all has failed as a whole: no line of
       // it is to blame.
       if (!fAny) throw FileError(place.file, std::nullopt, problem);
@@ -421,7 +420,7 @@ Table Table::ReadStream(std::FILE* file, const std::string& name)
   struct stat status
   {};
   if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
-    throw FileError(name, std::nullopt, std::strerror(EISDIR));
+    throw FileError(name, std::nullopt, std::generic_category().message(EISDIR));
   }
   StreamLines lines(file);
   Table table;
@@ -442,7 +441,7 @@ Table Table::ReadFile(const std::string& path)
   // "-" is the standard input, as with the usual tools.
   if (path == "-") return ReadStream(stdin, path);
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
-  if (!file) throw FileError(path, std::nullopt, std::strerror(errno));
+  if (!file) throw FileError(path, std::nullopt, std::generic_category().message(errno));
   return ReadStream(file.get(), path);
 }
 

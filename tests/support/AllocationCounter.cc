@@ -24,13 +24,13 @@ struct Injected
 
 Injected MakeInjected()
 {
-  Injected injected{std::make_exception_ptr(std::bad_alloc()), nullptr};
+  Injected result{std::make_exception_ptr(std::bad_alloc()), nullptr};
   try {
-    std::rethrow_exception(injected.exception);
+    std::rethrow_exception(result.exception);
   } catch (const std::bad_alloc& thrown) {
-    injected.object = &thrown;
+    result.object = &thrown;
   }
-  return injected;
+  return result;
 }
 
 const Injected injected = MakeInjected();
@@ -47,7 +47,7 @@ void* Allocate(std::size_t size, std::size_t alignment, bool nothrow)
   if (size == 0) size = 1;
   void* block = nullptr;
   if (alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-    block = std::malloc(size);
+    block = std::malloc(size);  // NOLINT(cppcoreguidelines-no-malloc): this is operator new
   } else if (posix_memalign(&block, alignment, size) != 0) {
     block = nullptr;
   }
@@ -63,7 +63,7 @@ void Release(void* block) noexcept
 {
   if (block == nullptr) return;
   released.fetch_add(1, std::memory_order_relaxed);
-  std::free(block);
+  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc): this is operator delete
 }
 
 std::size_t Alignment(std::align_val_t alignment) { return static_cast<std::size_t>(alignment); }

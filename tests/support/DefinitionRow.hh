@@ -18,7 +18,7 @@ class ZefDecayTable;
 // Every constructor argument of a particle definition, in argument order.
 struct DefinitionRow
 {
-  ZefString name = "";
+  ZefString name;
   double mass = 0;
   double width = 0;
   double charge = 0;
@@ -36,7 +36,7 @@ struct DefinitionRow
   double lifetime = 0;
   ZefDecayTable* decayTable = nullptr;  // the definition's once constructed
   bool shortLived = false;
-  ZefString subType = "";
+  ZefString subType;
   int antiPdgEncoding = 0;
   double magneticMoment = 0;
 };

@@ -49,7 +49,7 @@ std::int64_t LiveBlocks() { return static_cast<std::int64_t>(AllocationCounter::
 std::size_t ExpectStateAfterFailure(const Pointers& pointers, ZefParticleDefinition*& leftOver)
 {
   const auto& mesons = ExpectedMesons();
-  const auto firstUnset = std::find(pointers.begin(), pointers.end(), nullptr);
+  const auto* const firstUnset = std::find(pointers.begin(), pointers.end(), nullptr);
   const auto failing = static_cast<std::size_t>(firstUnset - pointers.begin());
   EXPECT_LT(failing, kMesons) << "every meson is set, yet the call failed";
   for (std::size_t i = failing; i < kMesons; ++i) {
@@ -193,6 +193,7 @@ std::size_t SweepFirstConstruction(const std::function<ArmedCall(std::size_t k)>
                                    std::size_t limit)
 {
   void* shared =
+    // cppcheck-suppress invalidFunctionArg ; an anonymous mapping takes the descriptor -1
     mmap(nullptr, sizeof(ChildReport), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   EXPECT_NE(shared, MAP_FAILED);
   if (shared == MAP_FAILED) return 0;

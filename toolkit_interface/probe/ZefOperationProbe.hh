@@ -26,6 +26,8 @@ enum class ZefOperation
 // Readable name of an operation, for messages and logs.
 ZEFPARTICLES_API const char* ZefOperationName(ZefOperation operation);
 
+// An interface: copying is each implementer's choice.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): see above
 class ZEFPARTICLES_API ZefOperationObserver
 {
  public:

@@ -26,7 +26,6 @@ ZefParticleDefinition::ZefParticleDefinition(
   , fPDGEncoding(pdgEncoding)
   , fStable(stable)
   , fLifetime(lifetime)
-  , fDecayTable()
   , fShortLived(shortLived)
   , fSubType(subType)
   , fAntiPDGEncoding(antiPdgEncoding)
