@@ -3,14 +3,15 @@
 # deliberate change to the interface: it must fail on a removed accessor
 # (every meson class's <Name>(), left out of the definition all of them
 # share), a changed signature and a changed type, and pass on an added
-# function. The removed accessor must also fail the Debian symbols check
-# (dpkg-gensymbols at the level the package build uses).
+# function. The removed accessor must also fail the package build's symbols
+# check (debian/check-symbols). What the checks print about a deliberate
+# break is shown indented under "expected:", as the failure this test wants.
 #
 # Usage: tests/abi/check-abi-catches-breaks.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# shellcheck source=tools/abi-common.sh
-source "$root/tools/abi-common.sh"
+# shellcheck source=tools/common.sh
+source "$root/tools/common.sh"
 zef_abi_require_tools cmake abidiff readelf dpkg-gensymbols dpkg-parsechangelog
 
 scratch=$(mktemp -d)
@@ -19,19 +20,6 @@ failed=0
 fail() {
   echo "FAIL: $*" >&2
   failed=1
-}
-
-# The tree as tracked, with new files, without build trees (as tools/build-debs
-# copies it).
-copy_tree() {
-  mkdir -p "$1"
-  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
-      while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-      tar --null -T - -cf -) | tar -xf - -C "$1"
-  else
-    (cd "$root" && tar --exclude=./build --exclude=./.git -cf - .) | tar -xf - -C "$1"
-  fi
 }
 
 # edit <file> <sed script>: applies the change and fails the case when it
@@ -77,13 +65,18 @@ for row in "${cases[@]}"; do
   IFS='|' read -r name expected text <<<"$row"
   echo "--- $name"
   tree=$scratch/$name
-  copy_tree "$tree"
+  zef_copy_tree "$tree"
   if ! (cd "$tree" && apply_case "$name"); then
     fail "$name: the deliberate change could not be made"
     continue
   fi
   (zef_root=$tree && zef_abi_build "$tree/build") || { fail "$name: the changed tree does not build"; continue; }
   if report=$("$root/tools/check-abi" "$tree/build" 2>&1); then result=pass; else result=fail; fi
+  if [ "$expected" = fail ]; then
+    echo "  tools/check-abi on the deliberate break, expected: failure"
+  else
+    echo "  tools/check-abi on the addition, expected: success"
+  fi
   printf '%s\n' "$report" | sed 's/^/    /'
   [ "$result" = "$expected" ] || fail "$name: tools/check-abi should $expected, it did $result"
   if [ -n "$text" ] && ! grep -qF "$text" <<<"$report"; then
@@ -91,15 +84,26 @@ for row in "${cases[@]}"; do
   fi
 
   if [ "$name" = removed_accessor ]; then
-    library=$(zef_abi_libraries "$tree/build" | grep '/libZefmesons\.so\.')
-    # As dh_makeshlibs runs it in the package build, at the package's version.
-    if symbols=$(cd "$root" && dpkg-gensymbols -c1 -plibzefmesons1 -Idebian/libzefmesons1.symbols \
-      -v"$(dpkg-parsechangelog -S Version)" -e"$library" -O"$scratch/lost.symbols" 2>&1); then
-      fail "$name: dpkg-gensymbols accepted a library that lost a symbol"
+    # The package build's check, on packages staged with the broken
+    # libZefmesons and an intact libZefParticles.
+    stage=$scratch/stage
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    for library in $(zef_abi_libraries "$tree/build"); do
+      soname=$(zef_abi_soname "$library")
+      stem=${soname%%.so.*}
+      package=$(tr '[:upper:]' '[:lower:]' <<<"$stem")${soname##*.so.}
+      mkdir -p "$stage/$package/usr/lib/$multiarch"
+      cp "$library" "$stage/$package/usr/lib/$multiarch/$soname"
+    done
+    if symbols=$(cd "$root" && debian/check-symbols "$stage" 2>&1); then
+      fail "$name: debian/check-symbols accepted a library that lost a symbol"
     fi
     grep -q '^-.*_ZN11ZefKaonPlus8KaonPlusEv' <<<"$symbols" ||
-      fail "$name: dpkg-gensymbols did not report the lost _ZN11ZefKaonPlus8KaonPlusEv:"$'\n'"$symbols"
-    printf '%s\n' "$symbols" | grep -E '^(-|dpkg-gensymbols)' | sed 's/^/    /' || true
+      fail "$name: debian/check-symbols did not report the lost _ZN11ZefKaonPlus8KaonPlusEv:"$'\n'"$symbols"
+    grep -q 'libZefParticles' <<<"$symbols" &&
+      fail "$name: debian/check-symbols reported the intact libZefParticles:"$'\n'"$symbols"
+    echo "  debian/check-symbols on the deliberate break, expected: failure"
+    printf '%s\n' "$symbols" | grep -E '^(-|dpkg-gensymbols|check-symbols)' | sed 's/^/    /' || true
   fi
 done
 

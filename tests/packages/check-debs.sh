@@ -24,12 +24,36 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
 
-for package in libzefmesons1 libzefparticles1 libzefmesons-dev zefmesons-tools python3-zefmesons; do
+for package in libzefmesons1 libzefparticles1 libzefmesons-dev libzefparticles-dev zefmesons-tools \
+  python3-zefmesons; do
   deb=$debs/${package}_${version}_${arch}.deb
   [ -f "$deb" ] || fail "no $deb; build it with tools/build-debs"
   dpkg -x "$deb" "$root"
 done
 libdir=$root/usr/lib/$triplet
+
+# Each library's development files in a package of its own: the headers,
+# the .so link, the CMake package and the pkg-config file of
+# libZefParticles in libzefparticles-dev, libZefmesons' in
+# libzefmesons-dev, which depends on it.
+# package | what it holds | what of the other library it must not hold
+dev_packages=(
+  "libzefmesons-dev|include/Zefmesons/ZefKaonPlus.hh libZefmesons.so cmake/Zefmesons/ zefmesons.pc|ZefParticles zefparticles"
+  "libzefparticles-dev|include/ZefParticles/ZefParticleTable.hh libZefParticles.so cmake/ZefParticles/ zefparticles.pc|Zefmesons zefmesons"
+)
+for row in "${dev_packages[@]}"; do
+  IFS='|' read -r package holds excludes <<<"$row"
+  deb=$debs/${package}_${version}_${arch}.deb
+  contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+  for path in $holds; do
+    grep -qF "$path" <<<"$contents" || fail "$package holds no $path"
+  done
+  for name in $excludes; do
+    ! grep -F "$name" <<<"$contents" || fail "$package holds files of the other library ($name)"
+  done
+done
+dpkg-deb -f "$debs/libzefmesons-dev_${version}_${arch}.deb" Depends | grep -qE '(^|, )libzefparticles-dev \(= ' ||
+  fail "libzefmesons-dev does not depend on libzefparticles-dev of its own version"
 
 # The consumer, both ways; its script checks that the program loads both
 # libraries from the root.
@@ -60,6 +84,12 @@ rendered=$(MANWIDTH=80 man --warnings -E UTF-8 -P cat -l "$page" 2>"$scratch/man
   fail "man -l $page exited $?: $(cat "$scratch/man.err")"
 [ ! -s "$scratch/man.err" ] || fail "man -l $page warned: $(cat "$scratch/man.err")"
 grep -q 'meson-table' <<<"$rendered" || fail "the rendered page does not name meson-table"
+# The page's date is the release's, from debian/changelog, not the day of the
+# build.
+released=$(date -u -d "$(cd "$root_dir" && dpkg-parsechangelog -S Date)" +%Y-%m-%d)
+page_date=$(zcat "$page" | sed -n 's/^\.TH [^ ]* [^ ]* "\([^"]*\)".*/\1/p')
+[ "$page_date" = "$released" ] ||
+  fail "the manual page is dated '$page_date', not $released, the date of debian/changelog"
 echo "--- Python module"
 "$root_dir/python/tests/check-package.sh" "$root" "$libdir" "$root_dir/tests/data"
 
