@@ -1,6 +1,6 @@
 #include "ZefParticleDefinition.hh"
 #include "ZefPdg.hh"
-#include "ZefPdgText.hh"
+#include "ZefText.hh"
 
 #include <CLHEP/Units/PhysicalConstants.h>
 #include <CLHEP/Units/SystemOfUnits.h>
@@ -9,6 +9,9 @@
 
 namespace zef::pdg
 {
+using zef::text::CsvRecord;
+using zef::text::Shortest;
+
 namespace
 {
 Quantity CompareQuantity(double ours, const std::optional<Measurement>& pdg)

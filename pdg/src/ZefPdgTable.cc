@@ -1,5 +1,5 @@
 #include "ZefPdg.hh"
-#include "ZefPdgText.hh"
+#include "ZefText.hh"
 
 #include <sys/stat.h>
 
@@ -13,6 +13,11 @@
 
 namespace zef::pdg
 {
+using zef::text::Concat;
+using zef::text::Escaped;
+using zef::text::Format;
+using zef::text::ShownFileName;
+
 namespace
 {
 // No line of the layout comes near this; a longer one means the file is

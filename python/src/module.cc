@@ -9,6 +9,7 @@
 // throughout, so Python threads never overlap inside the libraries.
 
 #include "ZefDecayTable.hh"
+#include "ZefForms.hh"
 #include "ZefMesonClasses.hh"
 #include "ZefMesonConstructor.hh"
 #include "ZefParticleDefinition.hh"
@@ -22,7 +23,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -37,27 +37,6 @@ namespace py = pybind11;
 
 namespace
 {
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Format(const char* format, ...)
-{
-  va_list arguments;
-  va_start(arguments, format);
-  va_list copy;
-  va_copy(copy, arguments);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(length < 0 ? 0 : static_cast<std::size_t>(length), '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, arguments);
-  va_end(arguments);
-  return text;
-}
-
-// Values as meson-table's readable listing writes them.
-std::string Readable(double value) { return Format("%.10g", value); }
-std::string Signed(int value) { return Format(value == 0 ? "%d" : "%+d", value); }
-std::string Signed(double value) { return Format(value == 0 ? "%.10g" : "%+.10g", value); }
-
 // One decay channel, read once: the channel belongs to its decay table, and
 // the copy stays valid whatever later happens to that table.
 struct Channel
@@ -80,12 +59,7 @@ struct Channel
   bool operator==(const Channel&) const = default;
 
   // meson-table's line for the channel, without its indentation.
-  std::string Repr() const
-  {
-    std::string names;
-    for (const std::string& name : daughters) names += " " + name;
-    return Format("%-11s %-8s ->%s", kind.c_str(), Readable(branchingRatio).c_str(), names.c_str());
-  }
+  std::string Repr() const { return zef::forms::ChannelLine(kind, branchingRatio, daughters); }
 };
 
 // A definition in the particle table. It never dangles: definitions stay in
@@ -112,24 +86,7 @@ class Particle
   }
 
   // meson-table's row for the definition in its readable listing.
-  std::string Repr() const
-  {
-    const ZefParticleDefinition& m = *fDefinition;
-    return Format("%-11s %6d %11s %11s %11s %6s %3d %3s %3s %3d %3s %3s  %s",
-                  m.GetParticleName().c_str(),
-                  m.GetPDGEncoding(),
-                  Readable(m.GetMass()).c_str(),
-                  Readable(m.GetWidth()).c_str(),
-                  Readable(m.GetLifetime()).c_str(),
-                  Signed(m.GetCharge()).c_str(),
-                  m.GetDoubledSpin(),
-                  Signed(m.GetParity()).c_str(),
-                  Signed(m.GetCConjugation()).c_str(),
-                  m.GetDoubledIsospin(),
-                  Signed(m.GetDoubledIsospin3()).c_str(),
-                  Signed(m.GetGParity()).c_str(),
-                  m.GetParticleSubType().c_str());
-  }
+  std::string Repr() const { return zef::forms::Row(*fDefinition); }
 
  private:
   const ZefParticleDefinition* fDefinition;

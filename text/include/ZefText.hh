@@ -1,17 +1,29 @@
-#ifndef ZefPdgText_hh
-#define ZefPdgText_hh
+#ifndef ZefText_hh
+#define ZefText_hh
 
-// Text forms shared by the PDG reader's messages and the programs that
-// show its results: shortest doubles, printf into strings, escaping.
+// The number and text forms that the project's programs share (meson-table,
+// the checks, the PDG reader and the Python module): shortest doubles, the
+// readable and signed numbers of the tool's listings, printf into strings,
+// escaping for messages, CSV records. Internal: neither installed nor
+// exported.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace zef::pdg
+namespace zef::text
 {
 // The shortest text that reads back as exactly `value`.
 std::string Shortest(double value);
+
+// A value as the readable listings write it: ten significant digits
+// ("%.10g"), enough for every value of the tables.
+std::string Readable(double value);
+
+// Quantum numbers and charges as the listings write them: a sign before
+// every non-zero value (+1, -1, 0; +0.5).
+std::string Signed(int value);
+std::string Signed(double value);
 
 // The parts one after the other.
 template <class... Parts>
@@ -40,6 +52,6 @@ std::string ShownFileName(std::string_view name);
 // One CSV record with its line break. A field holding a comma, a quote or a
 // line break is quoted, with its quotes doubled (RFC 4180).
 std::string CsvRecord(const std::vector<std::string>& fields);
-}  // namespace zef::pdg
+}  // namespace zef::text
 
 #endif

@@ -1,11 +1,11 @@
-#include "ZefPdgText.hh"
+#include "ZefText.hh"
 
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <system_error>
 
-namespace zef::pdg
+namespace zef::text
 {
 std::string Shortest(double value)
 {
@@ -14,6 +14,12 @@ std::string Shortest(double value)
   if (result.ec != std::errc()) return "?";  // cannot happen: 32 bytes hold any double
   return std::string(text, result.ptr);
 }
+
+std::string Readable(double value) { return Format("%.10g", value); }
+
+std::string Signed(int value) { return Format(value == 0 ? "%d" : "%+d", value); }
+
+std::string Signed(double value) { return Format(value == 0 ? "%.10g" : "%+.10g", value); }
 
 std::string Format(const char* format, ...)
 {
@@ -115,4 +121,4 @@ std::string CsvRecord(const std::vector<std::string>& fields)
   }
   return line + '\n';
 }
-}  // namespace zef::pdg
+}  // namespace zef::text

@@ -2,7 +2,7 @@
 // violation planted (or one form the rules allow), so every rule is seen to
 // report what breaks it and to pass what it allows.
 
-#include "Check.hh"
+#include "ZefChecks.hh"
 #include "ZefDalitzDecayChannel.hh"
 #include "ZefDecayTable.hh"
 #include "ZefParticleDefinition.hh"
@@ -15,8 +15,8 @@
 
 namespace
 {
-using zef::meson_table::CheckDecayTables;
-using zef::meson_table::CheckResult;
+using zef::checks::CheckDecayTables;
+using zef::checks::CheckResult;
 
 struct Channel
 {
@@ -96,7 +96,7 @@ std::vector<std::string> Violations(const CheckResult& result)
 // Each rule with one violation planted, and the forms each rule allows. The
 // particles of a case are made with a prefix of their own, so no case sees
 // another's.
-TEST(MesonTableCheck, ReportsEachViolationPlantedAndNothingElse)
+TEST(Checks, ReportsEachViolationPlantedAndNothingElse)
 {
   struct Case
   {

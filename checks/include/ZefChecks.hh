@@ -1,5 +1,5 @@
-#ifndef MesonTable_Check_hh
-#define MesonTable_Check_hh
+#ifndef ZefChecks_hh
+#define ZefChecks_hh
 
 // The physics of decay tables, checked over any set of particle
 // definitions: whoever filled the particle table, these rules hold for a
@@ -30,7 +30,7 @@
 
 class ZefParticleDefinition;
 
-namespace zef::meson_table
+namespace zef::checks
 {
 // A particle the decay tables name that is not a meson of this library.
 struct OtherParticle
@@ -64,6 +64,6 @@ struct CheckResult
 // Checks `particles` (in their order) and their decay tables; daughters are
 // looked up in the particle table.
 CheckResult CheckDecayTables(const std::vector<const ZefParticleDefinition*>& particles);
-}  // namespace zef::meson_table
+}  // namespace zef::checks
 
 #endif

@@ -1,9 +1,9 @@
-#include "Check.hh"
+#include "ZefChecks.hh"
 
 #include "ZefDecayTable.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
-#include "ZefPdgText.hh"
+#include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
 #include <CLHEP/Units/PhysicalConstants.h>
@@ -14,9 +14,12 @@
 #include <cstdlib>
 #include <optional>
 
-namespace zef::meson_table
+namespace zef::checks
 {
-using zef::pdg::Format;
+using zef::text::Format;
+using zef::text::Quoted;
+using zef::text::Readable;
+using zef::text::Signed;
 
 const char* const kOtherParticlesSource =
   "the Particle Data Group's 2025 edition (Review of Particle Physics)";
@@ -109,10 +112,6 @@ std::string Charge(int thirds)
   if (thirds % 3 == 0) return Format(thirds == 0 ? "%d" : "%+d", thirds / 3);
   return Format("%+d/3", thirds);
 }
-
-std::string Signed(int value) { return Format(value == 0 ? "%d" : "%+d", value); }
-
-std::string Number(double value) { return Format("%.10g", value); }
 
 // The names of a channel's products: a Dalitz channel's photon first, then
 // its slots.
@@ -221,7 +220,7 @@ class Checker
                            parent.GetParticleName().c_str(),
                            table.entries(),
                            table.entries() == 1 ? "" : "s",
-                           Number(sum).c_str());
+                           Readable(sum).c_str());
     const Properties before = OfDefinition(parent);
     for (std::size_t i = 0; i < table.entries(); ++i) {
       ++fResult.channels;
@@ -230,7 +229,7 @@ class Checker
     if (sum > 1 + kRatioTolerance) {
       Violation(Format("%s: ratios add up to %s, more than 1",
                        parent.GetParticleName().c_str(),
-                       Number(sum).c_str()));
+                       Readable(sum).c_str()));
     }
     CheckConjugate(parent, table);
   }
@@ -244,7 +243,7 @@ class Checker
     for (const std::string& name : Products(channel)) {
       const std::optional<Properties> product = Resolve(name);
       if (!product) {
-        Violation(Format("%s: unknown daughter %s", where.c_str(), zef::pdg::Quoted(name).c_str()));
+        Violation(Format("%s: unknown daughter %s", where.c_str(), Quoted(name).c_str()));
         allKnown = false;
         continue;
       }
@@ -276,8 +275,8 @@ class Checker
     if (before.mass < after.mass) {
       Violation(Format("%s: channel closed: %s MeV, the products %s MeV",
                        where.c_str(),
-                       Number(before.mass).c_str(),
-                       Number(after.mass).c_str()));
+                       Readable(before.mass).c_str(),
+                       Readable(after.mass).c_str()));
     }
   }
 
@@ -313,7 +312,7 @@ class Checker
       const std::string expected = conjugate
                                      ? Format("%s %s: %s",
                                               ZefDecayChannelKindName(conjugate->kind),
-                                              Number(conjugate->ratio).c_str(),
+                                              Readable(conjugate->ratio).c_str(),
                                               Joined(conjugate->daughters).c_str())
                                      : std::string("a daughter's antiparticle is not known");
       Violation(Format("%s: no charge-conjugate channel in %s (%s)",
@@ -332,8 +331,8 @@ class Checker
     if (std::abs(fromLifetime - width) <= kWidthTolerance * std::abs(width)) return;
     Violation(Format("%s: width %s MeV, but hbar / lifetime (%s ns) is %s MeV, more than 1 %% off",
                      particle.GetParticleName().c_str(),
-                     Number(width / CLHEP::MeV).c_str(),
-                     Number(lifetime / CLHEP::ns).c_str(),
+                     Readable(width / CLHEP::MeV).c_str(),
+                     Readable(lifetime / CLHEP::ns).c_str(),
                      Format("%.6g", fromLifetime / CLHEP::MeV).c_str()));
   }
 
@@ -346,4 +345,4 @@ CheckResult CheckDecayTables(const std::vector<const ZefParticleDefinition*>& pa
 {
   return Checker(particles).Run();
 }
-}  // namespace zef::meson_table
+}  // namespace zef::checks

@@ -1,0 +1,116 @@
+// The decay graph in Graphviz's DOT language: the parents, their channels
+// and the daughters, left to right.
+
+#include "ZefDecayTable.hh"
+#include "ZefForms.hh"
+#include "ZefParticleDefinition.hh"
+#include "ZefParticleTable.hh"
+#include "ZefText.hh"
+#include "ZefVDecayChannel.hh"
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <string_view>
+
+namespace zef::forms
+{
+using text::Concat;
+using text::Format;
+using text::Readable;
+
+namespace
+{
+// A DOT string: quoted, with its quotes and backslashes escaped.
+std::string DotString(std::string_view text)
+{
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// Particles are nodes "p:NAME", channels "c:PARENT:N": no particle name can
+// make one node of two things.
+std::string ParticleNode(const std::string& name) { return DotString("p:" + name); }
+
+}  // namespace
+
+std::string DecayGraph(const Mesons& parents)
+{
+  std::string text =
+    "digraph decays {\n"
+    "  graph [rankdir=LR, nodesep=0.15, ranksep=0.9, fontname=\"Helvetica\", "
+    "label=\"meson decays (libZefmesons)\", labelloc=t, fontsize=16];\n"
+    "  node [fontname=\"Helvetica\", fontsize=12];\n"
+    "  edge [color=\"#666666\", arrowsize=0.6];\n";
+  std::set<std::string> drawn;
+  std::string nodes;
+  std::string channels;
+  // The particles that are not in the table (photon, leptons, ...) end
+  // every chain: they share the last column.
+  std::string lastRank;
+  // The mesons shown that have no decay table stand apart, in a box of
+  // their own.
+  std::string withoutTable;
+  const auto particle = [&](const std::string& name) {
+    if (!drawn.insert(name).second) return;
+    const ZefParticleDefinition* definition =
+      ZefParticleTable::GetParticleTable()->FindParticle(name);
+    const bool hasTable = definition != nullptr && definition->GetDecayTable() != nullptr;
+    const char* style = definition == nullptr ? "fillcolor=\"#e8e8e8\""
+                        : hasTable            ? "fillcolor=\"#9ecae1\", penwidth=1.5"
+                                              : "fillcolor=\"#deebf7\"";
+    nodes += Format("  %s [label=%s, shape=ellipse, style=filled, %s];\n",
+                    ParticleNode(name).c_str(),
+                    DotString(name).c_str(),
+                    style);
+    if (definition == nullptr) lastRank += Concat(" ", ParticleNode(name), ";");
+  };
+  for (const ZefParticleDefinition* m : parents) {
+    const ZefDecayTable* decays = m->GetDecayTable();
+    if (decays == nullptr) {
+      if (drawn.insert(m->GetParticleName()).second) {
+        withoutTable +=
+          Format("    %s [label=%s, shape=ellipse, style=filled, fillcolor=\"#deebf7\"];\n",
+                 ParticleNode(m->GetParticleName()).c_str(),
+                 DotString(m->GetParticleName()).c_str());
+      }
+      continue;
+    }
+    particle(m->GetParticleName());
+    for (std::size_t i = 0; i < decays->entries(); ++i) {
+      const ZefVDecayChannel& channel = *decays->GetDecayChannel(i);
+      const std::string node = DotString(Format("c:%s:%zu", m->GetParticleName().c_str(), i + 1));
+      std::string label = Format(
+        "%s\\n%s", ZefDecayChannelKindName(channel.GetKind()), Readable(channel.GetBR()).c_str());
+      if (channel.GetKind() == ZefDecayChannelKind::Dalitz) label += "\\n(+ gamma)";
+      channels += Format(
+        "  %s [label=\"%s\", shape=box, style=\"rounded,filled\", fillcolor=\"#fdd49e\", "
+        "fontsize=9, height=0.3, margin=\"0.06,0.02\"];\n",
+        node.c_str(),
+        label.c_str());
+      channels += Format("  %s -> %s [penwidth=%.2f];\n",
+                         ParticleNode(m->GetParticleName()).c_str(),
+                         node.c_str(),
+                         0.6 + 2.4 * std::clamp(channel.GetBR(), 0.0, 1.0));
+      for (const std::string& daughter : DaughterNames(channel)) {
+        particle(daughter);
+        channels += Format("  %s -> %s;\n", node.c_str(), ParticleNode(daughter).c_str());
+      }
+    }
+  }
+  if (!lastRank.empty()) lastRank = Concat("  { rank=max;", lastRank, " }\n");
+  if (!withoutTable.empty()) {
+    withoutTable = Concat(
+      "  subgraph cluster_without_table {\n"
+      "    label=\"no decay table\"; style=\"rounded,dashed\"; color=\"#999999\"; "
+      "fontsize=11;\n",
+      withoutTable,
+      "  }\n");
+  }
+  return text + nodes + withoutTable + lastRank + channels + "}\n";
+}
+}  // namespace zef::forms

@@ -1,0 +1,58 @@
+#ifndef ZefForms_hh
+#define ZefForms_hh
+
+// meson-table's output forms, each the whole text of one form for the
+// definitions given, in their order. Internal to the project's programs:
+// meson-table prints them, and the Python module's str() of a particle is
+// its row of the readable listing.
+//
+//   Row(m)                  m's row of the readable listing, no line break
+//   ChannelLine(channel)    a channel as the listings write it: kind,
+//                           ratio, "->" and the daughters, no line break
+//   ReadableTable(mesons)   the listing: a header, then each meson's row
+//                           and its channels
+//   Records(mesons)         each meson's whole record, one after the other
+//   MesonCsv(mesons)        one CSV row per meson, header first
+//   ChannelCsv(mesons)      one CSV row per decay channel, header first
+//   ReadableComparison(...) the comparison with a PDG table, readable
+//   DecayGraph(mesons)      the decay graph in Graphviz's DOT language
+//
+// Every double in the CSV forms is written in its shortest exact form; the
+// readable forms write ten significant digits.
+
+#include "ZefPdg.hh"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ZefParticleDefinition;
+class ZefVDecayChannel;
+
+namespace zef::forms
+{
+using Mesons = std::vector<const ZefParticleDefinition*>;
+
+// The daughters' names, as many as the channel has.
+std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel);
+
+std::string Row(const ZefParticleDefinition& meson);
+std::string ChannelLine(const ZefVDecayChannel& channel);
+// The same line from a channel's parts: its kind's name, ratio and daughters.
+std::string ChannelLine(std::string_view kind, double ratio,
+                        const std::vector<std::string>& daughters);
+std::string ReadableTable(const Mesons& mesons);
+std::string Records(const Mesons& mesons);
+
+std::string MesonCsv(const Mesons& mesons);
+std::string ChannelCsv(const Mesons& mesons);
+
+// `file` is the name the comparison was read from ("-": the standard
+// input), `pdg` the table it was compared with.
+std::string ReadableComparison(const std::vector<pdg::Comparison>& comparisons,
+                               const std::string& file, const pdg::Table& pdg);
+
+std::string DecayGraph(const Mesons& parents);
+}  // namespace zef::forms
+
+#endif

@@ -1,0 +1,399 @@
+// meson-table: makes the library's mesons the way an application does,
+// through ZefMesonConstructor, and shows what the particle table then holds,
+// in the order the definitions entered it, or the mesons named on the
+// command line: as a readable table or record, as CSV, compared with a
+// Particle Data Group mass and width table, checked for the physics of
+// their decay tables, or drawn as a decay graph.
+//
+// This file reads the command line, makes the mesons and chooses them, and
+// hands them to one of the output forms (ZefForms.hh). Everything the
+// program prints to stdout is made first and written at the end in one go,
+// so a bad command line or a bad file stops it before any output, and a
+// failed write is seen and reported.
+
+#include "ZefChecks.hh"
+#include "ZefForms.hh"
+#include "ZefMesonConstructor.hh"
+#include "ZefParticleDefinition.hh"
+#include "ZefParticleTable.hh"
+#include "ZefPdg.hh"
+#include "ZefText.hh"
+#include "ZefmesonsVersion.hh"
+
+#include <getopt.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace
+{
+using zef::checks::CheckDecayTables;
+using zef::checks::CheckResult;
+using zef::forms::Mesons;
+using zef::text::Concat;
+using zef::text::Quoted;
+
+constexpr int kExitMakingFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitWriteError = 3;
+constexpr int kExitNotFound = 4;
+
+constexpr const char* kHelp =
+  "Usage: meson-table [OPTION]... [MESON]...\n"
+  "Make the mesons through ZefMesonConstructor, as an application does, and list\n"
+  "what the particle table then holds, in the order the definitions entered it.\n"
+  "Each MESON is a name as the table holds it (kaon+, J/psi, anti_B0) or a PDG\n"
+  "code (321; -- -321 for a negative one): only those are shown, in the order\n"
+  "given, the readable form showing each one's whole record.\n"
+  "\n"
+  "  -g, --group=GROUP       make only one group, light, charm or bottom, through\n"
+  "                            its own operation\n"
+  "      --csv               one CSV row per meson instead of the readable form\n"
+  "      --channels-csv      one CSV row per decay channel instead\n"
+  "      --compare-pdg=FILE  compare each meson's mass, width, lifetime and charge\n"
+  "                            with FILE, a Particle Data Group mass and width\n"
+  "                            table in its Monte Carlo format (- for the\n"
+  "                            standard input); with --csv, one CSV row per meson\n"
+  "      --check             check the decay tables' physics: one line per\n"
+  "                            violation, each meson's sum of ratios, a count\n"
+  "      --dot               draw the decay graph in Graphviz's DOT language\n"
+  "  -h, --help              display this help and exit\n"
+  "  -V, --version           output version information and exit\n"
+  "\n"
+  "An option given again with the same argument counts once; with another, it\n"
+  "is an error. --csv, --channels-csv, --check and --dot exclude each other;\n"
+  "--compare-pdg goes with --csv alone.\n"
+  "\n"
+  "Every double in the CSV forms is written in the shortest form that reads back\n"
+  "to exactly the value the particle table holds. --check knows the daughters\n"
+  "that are not mesons (gamma, e-, e+, mu-, mu+, nu_e, anti_nu_e, nu_mu,\n"
+  "anti_nu_mu, rho0) with their masses from the Particle Data Group's 2025\n"
+  "edition.\n"
+  "\n"
+  "Exit status:\n"
+  " 0  if OK,\n"
+  " 1  if making the mesons failed,\n"
+  " 2  if the command line or FILE is wrong,\n"
+  " 3  if the output could not be written (nothing is said when the reader\n"
+  "    has closed the pipe early),\n"
+  " 4  if a MESON is not in the table, or --check found a violation.\n";
+
+constexpr const char* kVersion =
+  "meson-table (libZefmesons) " ZEFMESONS_VERSION_STRING
+  "\n"
+  "libZefmesons " ZEFMESONS_VERSION_STRING
+  "\n"
+  "Copyright (C) 2026 libZefmesons developers.\n"
+  "License Apache-2.0: Apache License, Version 2.0 <https://www.apache.org/licenses/LICENSE-2.0>.\n"
+  "This is free software: you are free to change and redistribute it.\n"
+  "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// Writes `text` to stdout and closes it. Returns the exit status: 0, or
+// kExitWriteError after a failure, which it reports unless the reader has
+// closed the pipe (with SIGPIPE at its default, the signal ends the program
+// before that, as quietly). A close that fails loses what the system had
+// not yet written: as much a write error as a failed write.
+int WriteOutput(std::string_view text)
+{
+  int error = 0;
+  while (!text.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      error = written < 0 ? errno : EIO;
+      break;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  // After EINTR the descriptor is closed all the same on Linux: not retried.
+  if (error == 0 && close(STDOUT_FILENO) != 0 && errno != EINTR) error = errno;
+  if (error == 0) return 0;
+  if (error != EPIPE) std::fprintf(stderr, "meson-table: write error: %s\n", std::strerror(error));
+  return kExitWriteError;
+}
+
+[[noreturn]] void UsageError(const std::string& problem)
+{
+  std::fprintf(stderr, "meson-table: %s\nTry 'meson-table --help'.\n", problem.c_str());
+  std::exit(kExitUsage);
+}
+
+// The command line.
+
+enum class Form
+{
+  Readable,
+  MesonCsv,
+  ChannelCsv,
+  Check,
+  Dot,
+};
+
+struct Options
+{
+  Form form = Form::Readable;
+  const char* formOption = nullptr;
+  void (*construct)() = &ZefMesonConstructor::ConstructParticle;
+  std::optional<std::string> group;
+  std::optional<std::string> pdgFile;
+  std::vector<std::string> mesons;
+};
+
+// Long-only options' values, beyond every character.
+enum LongOnly : int
+{
+  kCsv = 256,
+  kChannelsCsv,
+  kComparePdg,
+  kCheck,
+  kDot,
+};
+
+const option kLongOptions[] = {
+  {"group", required_argument, nullptr, 'g'},
+  {"csv", no_argument, nullptr, kCsv},
+  {"channels-csv", no_argument, nullptr, kChannelsCsv},
+  {"compare-pdg", required_argument, nullptr, kComparePdg},
+  {"check", no_argument, nullptr, kCheck},
+  {"dot", no_argument, nullptr, kDot},
+  {"help", no_argument, nullptr, 'h'},
+  {"version", no_argument, nullptr, 'V'},
+  {nullptr, 0, nullptr, 0},
+};
+
+// The leading ':' has getopt_long tell a missing argument (':') from an
+// unknown option ('?'); it prints nothing itself (opterr = 0), so every
+// message is this program's, with what the user typed escaped.
+constexpr const char* kShortOptions = ":g:hV";
+
+std::string LongName(int value)
+{
+  for (const option& o : kLongOptions) {
+    if (o.name != nullptr && o.val == value) return Concat("--", o.name);
+  }
+  return "?";
+}
+
+// How getopt_long's refusal of `word` reads: an unknown long option, or an
+// abbreviation of several.
+[[noreturn]] void BadLongOption(std::string_view word)
+{
+  const std::string_view body = word.substr(2);
+  const std::string_view name = body.substr(0, body.find('='));
+  std::vector<const char*> candidates;
+  for (const option& o : kLongOptions) {
+    if (o.name != nullptr && std::string_view(o.name).starts_with(name)) {
+      candidates.push_back(o.name);
+    }
+  }
+  if (candidates.size() > 1) {
+    std::string problem =
+      Concat("option ", Quoted(Concat("--", name)), " is ambiguous; possibilities:");
+    for (const char* candidate : candidates)
+      problem += Concat(" ", Quoted(Concat("--", candidate)));
+    UsageError(problem);
+  }
+  UsageError(Concat("unrecognized option ", Quoted(word)));
+}
+
+void SetForm(Options& options, Form form, const char* option)
+{
+  if (options.formOption != nullptr && options.form != form) {
+    UsageError(Concat(options.formOption, " and ", option, " exclude each other"));
+  }
+  options.form = form;
+  options.formOption = option;
+}
+
+// An option with an argument given again: the same argument counts once,
+// another is an error.
+void SetOnce(std::optional<std::string>& value, const char* option, const std::string& argument)
+{
+  if (value && *value != argument) {
+    UsageError(Concat(option,
+                      " given twice with different arguments: ",
+                      Quoted(*value),
+                      " and ",
+                      Quoted(argument)));
+  }
+  value = argument;
+}
+
+void SetGroup(Options& options, const std::string& group)
+{
+  if (group == "light") {
+    options.construct = &ZefMesonConstructor::ConstructLightMesons;
+  } else if (group == "charm") {
+    options.construct = &ZefMesonConstructor::ConstructCharmMesons;
+  } else if (group == "bottom") {
+    options.construct = &ZefMesonConstructor::ConstructBottomMesons;
+  } else {
+    UsageError(Concat(
+      "invalid argument ", Quoted(group), " for '--group' (valid: 'light', 'charm', 'bottom')"));
+  }
+  SetOnce(options.group, "--group", group);
+}
+
+// Options in the order given, as getopt_long takes them: clusters of short
+// options, long ones abbreviated to any prefix that names one alone,
+// options and operands in any order until "--". --help and --version act
+// where they stand.
+Options ParseOptions(int argc, char** argv)
+{
+  Options options;
+  opterr = 0;
+  for (;;) {
+    const int c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+    if (c == -1) break;
+    switch (c) {
+      case 'g':
+        SetGroup(options, optarg);
+        break;
+      case kCsv:
+        SetForm(options, Form::MesonCsv, "--csv");
+        break;
+      case kChannelsCsv:
+        SetForm(options, Form::ChannelCsv, "--channels-csv");
+        break;
+      case kCheck:
+        SetForm(options, Form::Check, "--check");
+        break;
+      case kDot:
+        SetForm(options, Form::Dot, "--dot");
+        break;
+      case kComparePdg:
+        SetOnce(options.pdgFile, "--compare-pdg", optarg);
+        break;
+      case 'h':
+        std::exit(WriteOutput(kHelp));
+      case 'V':
+        std::exit(WriteOutput(kVersion));
+      case ':':
+        // optind has moved past the word that lacks its argument.
+        if (optopt == 'g' && !std::string_view(argv[optind - 1]).starts_with("--")) {
+          UsageError("option requires an argument -- 'g'");
+        }
+        UsageError(Concat("option ", Quoted(LongName(optopt)), " requires an argument"));
+      default:  // '?'
+        // 0: a long option getopt_long did not find (optind has moved past
+        // it); a long option's value: it was given an argument it does not
+        // take; any other character: not a short option.
+        if (optopt == 0) BadLongOption(argv[optind - 1]);
+        if (optopt >= kCsv || optopt == 'h' || optopt == 'V') {
+          UsageError(Concat("option ", Quoted(LongName(optopt)), " doesn't allow an argument"));
+        }
+        UsageError(Concat("invalid option -- ", Quoted(std::string(1, static_cast<char>(optopt)))));
+    }
+  }
+  for (int i = optind; i < argc; ++i) options.mesons.emplace_back(argv[i]);
+  if (options.pdgFile && options.form != Form::Readable && options.form != Form::MesonCsv) {
+    UsageError(Concat("--compare-pdg and ", options.formOption, " exclude each other"));
+  }
+  return options;
+}
+
+// The mesons.
+
+// Everything the particle table holds, in the order it entered: in this
+// program, exactly the mesons the constructor call made.
+Mesons TableContents()
+{
+  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  return Mesons(table->begin(), table->end());
+}
+
+// The meson an operand names: a PDG code (optionally signed digits) or a
+// name; null where the table holds none.
+const ZefParticleDefinition* FindMeson(const std::string& operand)
+{
+  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  std::string_view digits = operand;
+  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    const char* first = operand.data() + (operand.front() == '+' ? 1 : 0);
+    int code = 0;
+    const std::from_chars_result result =
+      std::from_chars(first, operand.data() + operand.size(), code);
+    if (result.ec != std::errc() || result.ptr != operand.data() + operand.size()) return nullptr;
+    return table->FindParticle(code);
+  }
+  return table->FindParticle(operand);
+}
+
+// The mesons to show: all that were made, or those the operands name, in
+// their order. Reports each operand that names none.
+Mesons ChosenMesons(const Options& options, bool& allFound)
+{
+  allFound = true;
+  if (options.mesons.empty()) return TableContents();
+  Mesons chosen;
+  for (const std::string& operand : options.mesons) {
+    const ZefParticleDefinition* meson = FindMeson(operand);
+    if (meson == nullptr) {
+      std::fprintf(stderr, "meson-table: no meson %s\n", Quoted(operand).c_str());
+      allFound = false;
+      continue;
+    }
+    chosen.push_back(meson);
+  }
+  return chosen;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  const Options options = ParseOptions(argc, argv);
+
+  std::optional<zef::pdg::Table> pdg;
+  if (options.pdgFile) {
+    try {
+      pdg = zef::pdg::Table::ReadFile(*options.pdgFile);
+    } catch (const zef::pdg::FileError& error) {
+      std::fprintf(stderr, "meson-table: %s\n", error.what());
+      return kExitUsage;
+    }
+  }
+
+  try {
+    options.construct();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "meson-table: making the mesons failed: %s\n", error.what());
+    return kExitMakingFailed;
+  }
+
+  bool allFound = true;
+  const Mesons mesons = ChosenMesons(options, allFound);
+  int status = allFound ? 0 : kExitNotFound;
+  std::string text;
+  if (pdg) {
+    const std::vector<zef::pdg::Comparison> comparisons = zef::pdg::Compare(mesons, *pdg);
+    text = options.form == Form::MesonCsv
+             ? zef::pdg::ComparisonCsv(comparisons)
+             : zef::forms::ReadableComparison(comparisons, *options.pdgFile, *pdg);
+  } else if (options.form == Form::MesonCsv) {
+    text = zef::forms::MesonCsv(mesons);
+  } else if (options.form == Form::ChannelCsv) {
+    text = zef::forms::ChannelCsv(mesons);
+  } else if (options.form == Form::Check) {
+    const CheckResult result = CheckDecayTables(mesons);
+    text = result.text;
+    if (result.violations != 0) status = kExitNotFound;
+  } else if (options.form == Form::Dot) {
+    text = zef::forms::DecayGraph(mesons);
+  } else {
+    text = options.mesons.empty() ? zef::forms::ReadableTable(mesons) : zef::forms::Records(mesons);
+  }
+  const int written = WriteOutput(text);
+  return written != 0 ? written : status;
+}
