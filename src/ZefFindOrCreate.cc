@@ -94,34 +94,34 @@ void AttachDecayTable(ZefParticleDefinition& definition, const Recipe& recipe)
 }
 }  // namespace
 
-ZefParticleDefinition* FindOrCreate(const Recipe& recipe, MesonMemory& memory)
+ZefParticleDefinition* FindOrCreate(const Recipe& recipe, UnfinishedDefinition& unfinished)
 {
   const ZefString name = recipe.row.name.MakeString();
   ZefParticleDefinition* definition = ZefParticleTable::GetParticleTable()->FindParticle(name);
   if (definition == nullptr) {
     definition = ConstructDefinition(name, recipe.row);
-  } else if (definition != memory.unfinished) {
+  } else if (definition != unfinished.definition) {
     return definition;  // someone else's: adopted unchanged
   } else if (definition->GetDecayTable() != nullptr) {
     // Ours, half-made by a failed call, and given a decay table elsewhere
     // since: adopted as found, and forgotten.
-    memory.unfinished = nullptr;
+    unfinished.definition = nullptr;
     return definition;
   }
   if (!recipe.channels.empty()) {
     // Remembered until the table is attached, so that a retry after a
     // failure finishes this definition instead of adopting it without decays.
-    memory.unfinished = definition;
+    unfinished.definition = definition;
     AttachDecayTable(*definition, recipe);
-    memory.unfinished = nullptr;
+    unfinished.definition = nullptr;
   }
   return definition;
 }
 
 ZefParticleDefinition* FirstCall(ZefParticleDefinition*& instance, const Recipe& recipe,
-                                 MesonMemory& memory)
+                                 UnfinishedDefinition& unfinished)
 {
-  instance = FindOrCreate(recipe, memory);
+  instance = FindOrCreate(recipe, unfinished);
   return instance;
 }
 }  // namespace zef::detail

@@ -94,7 +94,13 @@ consteval Channel Dalitz(double branchingRatio, Name lepton, Name antiLepton)
   return {ChannelKind::Dalitz, branchingRatio, 2, {lepton, antiLepton, "", ""}};
 }
 
-// How a decay table is assembled; both give the same table.
+// How a decay table is assembled; both give the same table. There are two
+// orders because the host's layer can tell them apart: it sees its
+// operations in the order they come (a table that checks or normalises at
+// each Insert, a recording or failing layer, an allocation that fails
+// halfway), and each meson's order is part of what it promises its host:
+// the pions insert each channel as it is made, the eta mesons and kaons make
+// all their channels before the first Insert.
 enum class Assembly
 {
   // Each channel is inserted right after it is made.
@@ -119,12 +125,12 @@ struct Recipe
   Assembly assembly = Assembly::Direct;
 };
 
-// What one meson class remembers beside its instance pointer, between calls
-// that did not complete: a definition its own earlier call constructed but
-// could not give its decay table.
-struct MesonMemory
+// The one thing a meson class remembers beside its instance pointer, between
+// calls that did not complete: the definition its own earlier call
+// constructed but could not give its decay table, or null.
+struct UnfinishedDefinition
 {
-  ZefParticleDefinition* unfinished = nullptr;
+  ZefParticleDefinition* definition = nullptr;
 };
 
 // Looks the recipe's name up in the particle table and returns what it
@@ -132,11 +138,11 @@ struct MesonMemory
 // with a decay-table list, builds and attaches its table. The caller stores
 // the result; it is never null.
 //
-// A definition found that is `memory.unfinished` and still has no decay
+// A definition found that is `unfinished.definition` and still has no decay
 // table gets it now; one that has meanwhile got a decay table from elsewhere
 // is adopted as found. Nothing is caught: an exception passes to the caller
 // as it was thrown.
-ZefParticleDefinition* FindOrCreate(const Recipe& recipe, MesonMemory& memory);
+ZefParticleDefinition* FindOrCreate(const Recipe& recipe, UnfinishedDefinition& unfinished);
 
 // An accessor's first call, out of line and shared by every meson class:
 // FindOrCreate, then `instance` set to its result, the last thing the call
@@ -144,16 +150,16 @@ ZefParticleDefinition* FindOrCreate(const Recipe& recipe, MesonMemory& memory);
 // stays one load, one test and a return, and its other path is a jump here.
 [[gnu::noinline, gnu::cold]] ZefParticleDefinition* FirstCall(ZefParticleDefinition*& instance,
                                                               const Recipe& recipe,
-                                                              MesonMemory& memory);
+                                                              UnfinishedDefinition& unfinished);
 
 // The body of every meson class's Definition(): the stored pointer, or the
 // first call while there is none.
 [[gnu::always_inline]] inline ZefParticleDefinition* StoredOrFirstCall(
-  ZefParticleDefinition*& instance, const Recipe& recipe, MesonMemory& memory)
+  ZefParticleDefinition*& instance, const Recipe& recipe, UnfinishedDefinition& unfinished)
 {
   if (instance != nullptr) [[likely]]
     return instance;
-  return FirstCall(instance, recipe, memory);
+  return FirstCall(instance, recipe, unfinished);
 }
 }  // namespace zef::detail
 

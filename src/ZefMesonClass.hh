@@ -28,21 +28,21 @@ using CLHEP::ns;
 
 // Defines the members of meson class `Class`, whose name without "Zef" is
 // `Name`, made from the constant `recipe`: theInstance, null at load; the
-// class's memory of a first call that did not complete; Definition(), which
-// returns theInstance once it is set and makes the first call while it is
-// not; and Name() and NameDefinition(), which return what Definition()
-// returns.
+// definition a first call that did not complete left unfinished;
+// Definition(), which returns theInstance once it is set and makes the first
+// call while it is not; and Name() and NameDefinition(), which return what
+// Definition() returns.
 #define ZEF_MESON_CLASS(Class, Name, recipe)                                \
   constinit ZefParticleDefinition* Class::theInstance = nullptr;            \
                                                                             \
   namespace                                                                 \
   {                                                                         \
-  constinit zef::detail::MesonMemory memory;                                \
+  constinit zef::detail::UnfinishedDefinition unfinished;                   \
   }                                                                         \
                                                                             \
   ZefParticleDefinition* Class::Definition()                                \
   {                                                                         \
-    return zef::detail::StoredOrFirstCall(theInstance, recipe, memory);     \
+    return zef::detail::StoredOrFirstCall(theInstance, recipe, unfinished); \
   }                                                                         \
                                                                             \
   ZefParticleDefinition* Class::Name() { return Definition(); }             \
