@@ -129,7 +129,7 @@ TEST(Checks, ReportsEachViolationPlantedAndNothingElse)
     {"a Dalitz channel's photon counts", {{"@p", 9001, 1.03, 0, {{1, {"e-", "e+"}, true}}}}, {}},
     {"a Dalitz channel's photon is there",
      {{"@p", 9001, 1.03, +1, {{1, {"e-", "e+"}, true}}}},
-     {"@p channel 1 (gamma e- e+): charge not conserved: +1 -> 0"}},
+     {"@p channel 1 (e- e+ gamma): charge not conserved: +1 -> 0"}},
     {"equal masses are open",
      {{"@q", 9002, 497.614, 0, {}}, {"@p", 9001, 497.614, 0, {{1, {"@q"}}}}},
      {}},

@@ -6,7 +6,7 @@
 // sound one.
 //
 //   - every daughter is known: a meson in the particle table, or one of the
-//     other particles the tables name (OtherParticles());
+//     other particles the tables name (zef::physics::OtherParticles());
 //   - charge is conserved exactly, and so are the electron and the muon
 //     lepton numbers;
 //   - the channel is open: the parent's mass is at least the sum of its
@@ -21,8 +21,8 @@
 //   - where a particle's width and lifetime are both non-zero, hbar over the
 //     lifetime lies within 1 % of the width.
 //
-// A Dalitz channel's products are its photon, which the channel implies,
-// and its two slots.
+// A Dalitz channel's products are its two slots and the photon the channel
+// implies.
 
 #include <cstddef>
 #include <string>
@@ -32,25 +32,6 @@ class ZefParticleDefinition;
 
 namespace zef::checks
 {
-// A particle the decay tables name that is not a meson of this library.
-struct OtherParticle
-{
-  const char* name;
-  const char* antiparticle;
-  double mass;  // MeV
-  int chargeInThirds;
-  int electronNumber;
-  int muonNumber;
-};
-
-// gamma, the electron, muon and their neutrinos with their antiparticles,
-// and rho0 (another library of the host defines it). The masses are those
-// of the Particle Data Group's 2025 edition (its mass and width table);
-// the neutrinos are taken as massless.
-const std::vector<OtherParticle>& OtherParticles();
-// The edition the masses come from, as the check's output names it.
-extern const char* const kOtherParticlesSource;
-
 struct CheckResult
 {
   std::size_t channels = 0;  // channels checked

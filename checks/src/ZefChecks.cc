@@ -3,6 +3,7 @@
 #include "ZefDecayTable.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
+#include "ZefPhysics.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
@@ -20,29 +21,6 @@ using zef::text::Format;
 using zef::text::Quoted;
 using zef::text::Readable;
 using zef::text::Signed;
-
-const char* const kOtherParticlesSource =
-  "the Particle Data Group's 2025 edition (Review of Particle Physics)";
-
-const std::vector<OtherParticle>& OtherParticles()
-{
-  // Masses in MeV as the 2025 mass and width table writes them in GeV:
-  // e 5.1099895000E-04, mu 1.056583755E-01, rho(770) 7.7526E-01.
-  static const std::vector<OtherParticle> particles = {
-    // name         antiparticle  mass         e/3  L_e  L_mu
-    {"gamma", "gamma", 0, 0, 0, 0},
-    {"e-", "e+", 0.51099895, -3, +1, 0},
-    {"e+", "e-", 0.51099895, +3, -1, 0},
-    {"mu-", "mu+", 105.6583755, -3, 0, +1},
-    {"mu+", "mu-", 105.6583755, +3, 0, -1},
-    {"nu_e", "anti_nu_e", 0, 0, +1, 0},
-    {"anti_nu_e", "nu_e", 0, 0, -1, 0},
-    {"nu_mu", "anti_nu_mu", 0, 0, 0, +1},
-    {"anti_nu_mu", "nu_mu", 0, 0, 0, -1},
-    {"rho0", "rho0", 775.26, 0, 0, 0},
-  };
-  return particles;
-}
 
 namespace
 {
@@ -91,15 +69,13 @@ Properties OfDefinition(const ZefParticleDefinition& particle)
 // other particles nor a meson in the particle table.
 std::optional<Properties> Resolve(const std::string& name)
 {
-  for (const OtherParticle& other : OtherParticles()) {
-    if (name == other.name) {
-      return Properties{name,
-                        other.mass,
-                        other.chargeInThirds,
-                        other.electronNumber,
-                        other.muonNumber,
-                        other.antiparticle};
-    }
+  if (const physics::OtherParticle* other = physics::FindOtherParticle(name)) {
+    return Properties{name,
+                      other->mass,
+                      other->chargeInThirds,
+                      other->electronNumber,
+                      other->muonNumber,
+                      other->antiparticle};
   }
   const ZefParticleDefinition* particle = ZefParticleTable::GetParticleTable()->FindParticle(name);
   if (particle == nullptr || particle->GetParticleType() != "meson") return std::nullopt;
@@ -111,18 +87,6 @@ std::string Charge(int thirds)
 {
   if (thirds % 3 == 0) return Format(thirds == 0 ? "%d" : "%+d", thirds / 3);
   return Format("%+d/3", thirds);
-}
-
-// The names of a channel's products: a Dalitz channel's photon first, then
-// its slots.
-std::vector<std::string> Products(const ZefVDecayChannel& channel)
-{
-  std::vector<std::string> names;
-  if (channel.GetKind() == ZefDecayChannelKind::Dalitz) names.emplace_back("gamma");
-  for (int i = 0; i < channel.GetNumberOfDaughters(); ++i) {
-    names.push_back(channel.GetDaughterName(i));
-  }
-  return names;
 }
 
 std::string Joined(const std::vector<std::string>& names)
@@ -208,7 +172,7 @@ class Checker
     return Format("%s channel %zu (%s)",
                   parent.GetParticleName().c_str(),
                   index + 1,
-                  Joined(Products(channel)).c_str());
+                  Joined(physics::Products(channel)).c_str());
   }
 
   void CheckTable(const ZefParticleDefinition& parent, const ZefDecayTable& table)
@@ -240,7 +204,7 @@ class Checker
     const std::string where = Where(parent, index, channel);
     Properties after;
     bool allKnown = true;
-    for (const std::string& name : Products(channel)) {
+    for (const std::string& name : physics::Products(channel)) {
       const std::optional<Properties> product = Resolve(name);
       if (!product) {
         Violation(Format("%s: unknown daughter %s", where.c_str(), Quoted(name).c_str()));
