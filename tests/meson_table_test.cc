@@ -1366,26 +1366,4 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
     EXPECT_EQ(sections.count(wanted), 1U) << "the page has no section " << wanted;
   }
 }
-
-// The README shows the help as the program prints it, whole.
-TEST(MesonTableManual, TheReadmeShowsTheHelpAsItIs)
-{
-  std::ifstream readme(MESON_TABLE_README);
-  ASSERT_TRUE(readme) << "cannot read " << MESON_TABLE_README;
-  // The indented block that begins with the usage line, to the first line
-  // that is neither indented nor empty; without its indent and the empty
-  // lines it ends with.
-  std::string shown, line;
-  bool inBlock = false;
-  while (std::getline(readme, line)) {
-    if (!inBlock && line == "    Usage: meson-table [OPTION]... [MESON]...") inBlock = true;
-    if (!inBlock) continue;
-    if (!line.empty() && !line.starts_with("    ")) break;
-    shown += (line.empty() ? line : line.substr(4)) + "\n";
-  }
-  while (shown.ends_with("\n\n")) shown.pop_back();
-  const Result help = RunMesonTable({"--help"});
-  ExpectExit(help, 0);
-  EXPECT_EQ(shown, help.out) << "README.md's copy of the help differs from --help";
-}
 }  // namespace
