@@ -33,10 +33,16 @@ if(TARGET ZefParticles)
   list(APPEND zef_doc_headers ${zef_layer_headers})
 endif()
 
-# Each page as the site reads it (cmake/ZefSitePage.awk: links between the
-# pages made references).
+# The site's inputs, each in a directory of the build's own: the pages as
+# the site reads them (cmake/ZefSitePage.awk: links between the pages made
+# references), and copies of the headers, the installed ones from the source
+# tree and the generated version header alike in one directory. Doxygen
+# orders and names what it lists by the absolute paths of its inputs'
+# directories, so only inputs kept this way give the same site wherever the
+# source and the build tree are.
 set(ZEF_DOC_OUTPUT "${PROJECT_BINARY_DIR}/docs")
 set(ZEF_DOC_PAGE_DIR "${ZEF_DOC_OUTPUT}/pages")
+set(ZEF_DOC_HEADER_DIR "${ZEF_DOC_OUTPUT}/headers")
 set(zef_doc_pages)
 foreach(page IN LISTS ZEF_DOC_PAGES)
   set(source "${PROJECT_SOURCE_DIR}/docs/${page}.md")
@@ -50,27 +56,30 @@ foreach(page IN LISTS ZEF_DOC_PAGES)
     VERBATIM)
   list(APPEND zef_doc_pages "${site_page}")
 endforeach()
+set(zef_doc_copies)
+foreach(header IN LISTS zef_doc_headers)
+  cmake_path(GET header FILENAME name)
+  set(copy "${ZEF_DOC_HEADER_DIR}/${name}")
+  add_custom_command(OUTPUT "${copy}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${header}" "${copy}"
+    DEPENDS "${header}"
+    VERBATIM)
+  list(APPEND zef_doc_copies "${copy}")
+endforeach()
 
 # Every path in the Doxyfile is quoted, so that a blank in the source or
-# build path is one. Each input's directory is stripped from its path: an
-# input in a subdirectory of what is stripped would get a directory page
-# named after a hash of its absolute path.
+# build path is one; the two input directories are stripped from the paths.
 set(zef_doc_input)
-set(zef_doc_dirs)
-foreach(file IN LISTS zef_doc_pages zef_doc_headers)
+foreach(file IN LISTS zef_doc_pages zef_doc_copies)
   list(APPEND zef_doc_input "\"${file}\"")
-  cmake_path(GET file PARENT_PATH dir)
-  list(APPEND zef_doc_dirs "\"${dir}\"")
 endforeach()
-list(REMOVE_DUPLICATES zef_doc_dirs)
 list(JOIN zef_doc_input " \\\n  " ZEF_DOC_INPUT)
-list(JOIN zef_doc_dirs " \\\n  " ZEF_DOC_STRIP)
 
 configure_file("${PROJECT_SOURCE_DIR}/docs/Doxyfile.in" "${ZEF_DOC_OUTPUT}/Doxyfile" @ONLY)
 add_custom_command(OUTPUT "${ZEF_DOC_OUTPUT}/html/index.html"
   COMMAND "${CMAKE_COMMAND}" -E rm -rf "${ZEF_DOC_OUTPUT}/html"
   COMMAND "${ZEF_DOXYGEN}" "${ZEF_DOC_OUTPUT}/Doxyfile"
-  DEPENDS ${zef_doc_headers} ${zef_doc_pages} "${ZEF_DOC_OUTPUT}/Doxyfile"
+  DEPENDS ${zef_doc_copies} ${zef_doc_pages} "${ZEF_DOC_OUTPUT}/Doxyfile"
   WORKING_DIRECTORY "${ZEF_DOC_OUTPUT}"
   COMMENT "The site and API reference (doxygen)"
   VERBATIM)
