@@ -1,12 +1,17 @@
-# The API reference: Doxygen over the headers both libraries install, as
-# HTML in <build>/docs/html, by the target `docs` (not part of `all`). Every
-# warning, an undocumented public member included, fails the build. Include
-# after the Zefmesons and ZefParticles targets are defined; without doxygen
-# there is no `docs` target.
+# The site: the pages of docs/ and the API reference of the headers both
+# libraries install, rendered by Doxygen as HTML in <build>/docs/html, by the
+# target `docs` (not part of `all`). Every warning, an undocumented public
+# member or a link to no page included, fails the build. Include after the
+# Zefmesons and ZefParticles targets are defined; without doxygen there is
+# no `docs` target.
 find_program(ZEF_DOXYGEN doxygen)
-if(NOT ZEF_DOXYGEN)
+find_program(ZEF_AWK awk)
+if(NOT ZEF_DOXYGEN OR NOT ZEF_AWK)
   return()
 endif()
+
+# The pages in the order the site lists them; mainpage is its front page.
+set(ZEF_DOC_PAGES mainpage meson-table python contract building debian development)
 
 # The installed headers of `target`, as absolute paths.
 function(zef_installed_headers target out)
@@ -27,15 +32,55 @@ if(TARGET ZefParticles)
   list(FILTER zef_layer_headers EXCLUDE REGEX "/ZefOperationProbe\\.hh$")
   list(APPEND zef_doc_headers ${zef_layer_headers})
 endif()
-list(JOIN zef_doc_headers " \\\n  " ZEF_DOC_INPUT)
 
+# The site's inputs, each in a directory of the build's own: the pages as
+# the site reads them (cmake/ZefSitePage.awk: links between the pages made
+# references), and copies of the headers, the installed ones from the source
+# tree and the generated version header alike in one directory. Doxygen
+# orders and names what it lists by the absolute paths of its inputs'
+# directories, so only inputs kept this way give the same site wherever the
+# source and the build tree are.
 set(ZEF_DOC_OUTPUT "${PROJECT_BINARY_DIR}/docs")
+set(ZEF_DOC_PAGE_DIR "${ZEF_DOC_OUTPUT}/pages")
+set(ZEF_DOC_HEADER_DIR "${ZEF_DOC_OUTPUT}/headers")
+set(zef_doc_pages)
+foreach(page IN LISTS ZEF_DOC_PAGES)
+  set(source "${PROJECT_SOURCE_DIR}/docs/${page}.md")
+  set(site_page "${ZEF_DOC_PAGE_DIR}/${page}.md")
+  add_custom_command(OUTPUT "${site_page}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${ZEF_DOC_PAGE_DIR}"
+    COMMAND "${ZEF_AWK}" -v "page=${page}" -v "out=${site_page}"
+      -f "${PROJECT_SOURCE_DIR}/cmake/ZefSitePage.awk" "${source}"
+    DEPENDS "${source}" "${PROJECT_SOURCE_DIR}/cmake/ZefSitePage.awk"
+    COMMENT "Site page ${page}.md"
+    VERBATIM)
+  list(APPEND zef_doc_pages "${site_page}")
+endforeach()
+set(zef_doc_copies)
+foreach(header IN LISTS zef_doc_headers)
+  cmake_path(GET header FILENAME name)
+  set(copy "${ZEF_DOC_HEADER_DIR}/${name}")
+  add_custom_command(OUTPUT "${copy}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${header}" "${copy}"
+    DEPENDS "${header}"
+    VERBATIM)
+  list(APPEND zef_doc_copies "${copy}")
+endforeach()
+
+# Every path in the Doxyfile is quoted, so that a blank in the source or
+# build path is one; the two input directories are stripped from the paths.
+set(zef_doc_input)
+foreach(file IN LISTS zef_doc_pages zef_doc_copies)
+  list(APPEND zef_doc_input "\"${file}\"")
+endforeach()
+list(JOIN zef_doc_input " \\\n  " ZEF_DOC_INPUT)
+
 configure_file("${PROJECT_SOURCE_DIR}/docs/Doxyfile.in" "${ZEF_DOC_OUTPUT}/Doxyfile" @ONLY)
 add_custom_command(OUTPUT "${ZEF_DOC_OUTPUT}/html/index.html"
   COMMAND "${CMAKE_COMMAND}" -E rm -rf "${ZEF_DOC_OUTPUT}/html"
   COMMAND "${ZEF_DOXYGEN}" "${ZEF_DOC_OUTPUT}/Doxyfile"
-  DEPENDS ${zef_doc_headers} "${ZEF_DOC_OUTPUT}/Doxyfile" "${PROJECT_SOURCE_DIR}/docs/mainpage.md"
+  DEPENDS ${zef_doc_copies} ${zef_doc_pages} "${ZEF_DOC_OUTPUT}/Doxyfile"
   WORKING_DIRECTORY "${ZEF_DOC_OUTPUT}"
-  COMMENT "API reference (doxygen)"
+  COMMENT "The site and API reference (doxygen)"
   VERBATIM)
 add_custom_target(docs DEPENDS "${ZEF_DOC_OUTPUT}/html/index.html")

@@ -28,30 +28,23 @@
 ///   next call starts over with the lookup. If the failed call had already
 ///   entered its definition into the table, the next call finds it and
 ///   completes its decay table while it still has none.
-/// - **Threads.** First calls touch the shared particle table: the rule is
-///   ZefMesonConstructor's.
+/// - **Threads.** First calls change the shared particle table: see
+///   \ref contract_threads "the threading rule" (docs/contract.md).
 
 /// Makes the library's mesons group by group, each through its own
 /// `<Name>Definition()` accessor, in a fixed order. It keeps no state and
 /// catches nothing: a meson already made is returned as stored, and an
 /// exception from one meson stops the call there and passes to the caller.
 ///
-/// **Threads.** The library has no threads and no locks; the rule for
-/// callers is this. The first call of a meson's accessors looks its name up
-/// in the process-wide particle table and, when the table does not know it,
-/// enters a definition there; it then stores the pointer the meson's three
-/// accessors share.
-/// - **All first calls on one thread.** The first calls of *different*
-///   mesons also touch shared state: no first call may overlap another first
-///   call of any meson, nor any other call that reads or changes the
-///   particle table. ConstructParticle() and the group operations are first
-///   calls of their members.
-/// - **Afterwards, any thread.** Once a meson's first call has returned, its
-///   three accessors only read its stored pointer, and any number of threads
-///   may call them at once.
-///
-/// In practice: call ConstructParticle() once during set-up, on one thread,
-/// before the worker threads start.
+/// **Threads.** A class's first call must happen before any call of that
+/// class on another thread, through an operation that synchronises: the
+/// thread is started after it, joined, or hands over through a mutex or a
+/// release store read by an acquire load (a relaxed flag or a plain variable
+/// is no hand-over), and no first call may overlap another first call or any
+/// other use of the particle table, which first calls change. The whole rule
+/// is \ref contract_threads "on the contract page" (docs/contract.md); in
+/// practice, call ConstructParticle() once during set-up, before the threads
+/// that use the mesons start.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): stateless; copying is harmless
 class ZEFMESONS_API ZefMesonConstructor
 {

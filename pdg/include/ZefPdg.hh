@@ -52,7 +52,8 @@ namespace zef::pdg
 // moved, so 1.3957039E-01 GeV reads as the double nearest 139.57039. The
 // errors are magnitudes, absent where the file gives the value alone.
 // `lastDigit` is what one unit in the last digit the file writes is worth:
-// 1.3957039E-01 GeV states the value to 1E-09 GeV, 1E-06 MeV.
+// 1.3957039E-01 GeV states the value to 1E-08 GeV (seven decimals times
+// 1E-01), 1E-05 MeV.
 struct Measurement
 {
   double value = 0;

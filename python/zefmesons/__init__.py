@@ -26,16 +26,7 @@ Importing the module makes nothing. The definitions belong to the particle
 table and live for the whole process; the Python objects only refer to
 them, and the module keeps no state of its own.
 
-Threads: the first call that reaches a meson (its own function, or
-construct() for its group) looks the meson up in the process-wide particle
-table and may enter it there, so no first call may overlap another first
-call of any meson, nor anything else that reads or changes the particle
-table. Every call of this module holds the interpreter lock throughout,
-so Python threads never overlap inside the library; code of the same
-process that uses the table outside Python (another extension's threads,
-say) must keep to the rule itself. Once a meson's first call has returned,
-any number of threads may read it. In practice: call construct() once at
-set-up, before any other thread starts.
+Threads: the threading rule is on the contract page, docs/contract.md.
 
 `python3 -m zefmesons.plot_pulls FILE` draws every meson's mass and width
 pull against a PDG table (it needs matplotlib).
