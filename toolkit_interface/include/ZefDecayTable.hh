@@ -18,8 +18,9 @@ class ZefVDecayChannel;
 /// given the table owns it in turn (ZefParticleDefinition::SetDecayTable).
 /// An index outside 0 .. entries() - 1 throws std::out_of_range.
 ///
-/// Threads: not synchronised; once nothing changes it, any number of
-/// threads may read it.
+/// Threads: not synchronised; once its last change happens before their
+/// reads (a thread start, a join, a mutex, a release store read by an
+/// acquire load), any number of threads may read it.
 class ZEFPARTICLES_API ZefDecayTable
 {
  public:

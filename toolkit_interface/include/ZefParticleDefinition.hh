@@ -24,7 +24,9 @@ class ZefDecayTable;
 /// caller's. The definition owns its decay table.
 ///
 /// Threads: not synchronised. Construct definitions and set their decay
-/// tables on one thread; afterwards any number of threads may read them.
+/// tables on one thread; once that happens before their reads (a thread
+/// start, a join, a mutex, a release store read by an acquire load), any
+/// number of threads may read them.
 class ZEFPARTICLES_API ZefParticleDefinition
 {
  public:

@@ -38,8 +38,9 @@ class ZEFPARTICLES_API ZefDuplicateParticleError : public std::logic_error
 /// definition takes amortised constant time.
 ///
 /// Threads: adding definitions is not synchronised. Make them on one thread;
-/// once no definition is being added, any number of threads may look
-/// particles up.
+/// once the last addition happens before their lookups (a thread start, a
+/// join, a mutex, a release store read by an acquire load), any number of
+/// threads may look particles up.
 ///
 /// Indexed access follows the layer's one bounds rule: an index outside
 /// 0 .. entries() - 1 throws std::out_of_range.
