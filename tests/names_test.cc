@@ -217,6 +217,7 @@ TEST(NamesTable, SuggestsTheClosestMesons)
     {"pi", {"pi+", "pi-", "pi0"}},
     {"K", {"kaon+", "kaon-", "kaon0"}},
     {"K0L", {"kaon0", "kaon0L"}},  // one step from K0, a swap from K_L0
+    {"K(S)", {"kaon0S"}},          // as near K+, but K(S)0 begins so
     {"Jpsi", {"J/psi"}},
     {"Upsilon(2S)", {"Upsiron"}},
     {"antiB", {"anti_B0"}},

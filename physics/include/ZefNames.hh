@@ -60,8 +60,9 @@ std::string LatexLabel(std::string_view tableName);
 // in the constructor's order: those at the smallest edit distance
 // (insertions, deletions, substitutions and swaps of neighbours, case and
 // the characters "_()" aside), if it is at most 1 for a word of up to four
-// characters and 2 for a longer one; failing that, the mesons one of whose
-// spellings begins with it. Empty where none is close.
+// characters and 2 for a longer one, and of those the ones with a spelling
+// that begins with the word, if there are any; failing that, the mesons one
+// of whose spellings begins with it. Empty where none is close.
 std::vector<std::string> Suggestions(std::string_view unknown);
 }  // namespace zef::physics
 

@@ -249,6 +249,12 @@ std::vector<std::string> Suggestions(std::string_view unknown)
   const std::string word = Folded(unknown);
   std::vector<std::string> suggestions;
   if (word.empty()) return suggestions;
+  const auto begins = [&](const ParticleNames& meson) {
+    const std::vector<std::string_view> spellings = Spellings(meson);
+    return std::any_of(spellings.begin(), spellings.end(), [&](std::string_view spelling) {
+      return Folded(spelling).starts_with(word);
+    });
+  };
   const std::size_t limit = word.size() <= 4 ? 1 : 2;
   std::size_t best = std::numeric_limits<std::size_t>::max();
   std::vector<std::size_t> distances;
@@ -262,18 +268,20 @@ std::vector<std::string> Suggestions(std::string_view unknown)
   }
   const std::vector<ParticleNames>& mesons = MesonNames();
   if (best <= limit) {
+    // Of the closest, those a spelling of which begins with the word, if any.
+    bool anyBegins = false;
     for (std::size_t i = 0; i < mesons.size(); ++i) {
-      if (distances[i] == best) suggestions.emplace_back(mesons[i].name);
+      anyBegins = anyBegins || (distances[i] == best && begins(mesons[i]));
+    }
+    for (std::size_t i = 0; i < mesons.size(); ++i) {
+      if (distances[i] == best && (!anyBegins || begins(mesons[i]))) {
+        suggestions.emplace_back(mesons[i].name);
+      }
     }
     return suggestions;
   }
   for (const ParticleNames& meson : mesons) {
-    const std::vector<std::string_view> spellings = Spellings(meson);
-    if (std::any_of(spellings.begin(), spellings.end(), [&](std::string_view spelling) {
-          return Folded(spelling).starts_with(word);
-        })) {
-      suggestions.emplace_back(meson.name);
-    }
+    if (begins(meson)) suggestions.emplace_back(meson.name);
   }
   return suggestions;
 }
