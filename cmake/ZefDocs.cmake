@@ -27,6 +27,11 @@ if(TARGET ZefParticles)
   list(FILTER zef_layer_headers EXCLUDE REGEX "/ZefOperationProbe\\.hh$")
   list(APPEND zef_doc_headers ${zef_layer_headers})
 endif()
+# The pages beside the reference: the names table, the decay-file format,
+# the pictures.
+list(APPEND zef_doc_headers
+  "${PROJECT_SOURCE_DIR}/docs/names.md" "${PROJECT_SOURCE_DIR}/docs/decay-file.md"
+  "${PROJECT_SOURCE_DIR}/docs/pictures.md")
 list(JOIN zef_doc_headers " \\\n  " ZEF_DOC_INPUT)
 
 set(ZEF_DOC_OUTPUT "${PROJECT_BINARY_DIR}/docs")
@@ -38,4 +43,26 @@ add_custom_command(OUTPUT "${ZEF_DOC_OUTPUT}/html/index.html"
   WORKING_DIRECTORY "${ZEF_DOC_OUTPUT}"
   COMMENT "API reference (doxygen)"
   VERBATIM)
-add_custom_target(docs DEPENDS "${ZEF_DOC_OUTPUT}/html/index.html")
+# The pictures docs/pictures.md shows: the light group's decay graph, plain
+# and with --cc, drawn by meson-table and Graphviz's dot into the site's
+# images once Doxygen has made the site. Without either program there are
+# none.
+set(zef_doc_pictures)
+find_program(ZEF_DOC_DOT dot)
+if(TARGET meson-table AND ZEF_DOC_DOT)
+  foreach(picture IN ITEMS "light-decays;" "light-decays-cc;--cc")
+    list(GET picture 0 name)
+    list(GET picture 1 option)
+    set(svg "${ZEF_DOC_OUTPUT}/html/images/${name}.svg")
+    add_custom_command(OUTPUT "${svg}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${ZEF_DOC_OUTPUT}/html/images"
+      COMMAND sh -c "\"$0\" --dot --group=light $1 >\"$2\"" "$<TARGET_FILE:meson-table>"
+        "${option}" "${ZEF_DOC_OUTPUT}/${name}.dot"
+      COMMAND "${ZEF_DOC_DOT}" -Tsvg -o "${svg}" "${ZEF_DOC_OUTPUT}/${name}.dot"
+      DEPENDS meson-table "${ZEF_DOC_OUTPUT}/html/index.html"
+      COMMENT "The light group's decay graph for the documentation (${name}.svg)"
+      VERBATIM)
+    list(APPEND zef_doc_pictures "${svg}")
+  endforeach()
+endif()
+add_custom_target(docs DEPENDS "${ZEF_DOC_OUTPUT}/html/index.html" ${zef_doc_pictures})

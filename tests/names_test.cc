@@ -248,7 +248,7 @@ TEST(NamesTable, IsTheDocumentationsTable)
   std::map<std::string, std::vector<std::string>> rows;
   std::string line;
   while (std::getline(page, line)) {
-    if (!line.starts_with("| `")) continue;
+    if (!line.starts_with("| `")) continue;  // a row of one of the tables
     std::vector<std::string> cells;
     std::size_t start = 1;
     for (std::size_t bar = line.find(" |", start); bar != std::string::npos;
@@ -261,7 +261,12 @@ TEST(NamesTable, IsTheDocumentationsTable)
     ASSERT_FALSE(cells.empty()) << line;
     EXPECT_TRUE(rows.emplace(cells[0], cells).second) << "twice: " << line;
   }
-  const auto code = [](const std::string& text) { return "`" + text + "`"; };
+  // A code span; one holding a quote in double backticks, which Doxygen
+  // would otherwise read as quotation marks.
+  const auto code = [](const std::string& text) {
+    const std::string ticks = text.find('\'') == std::string::npos ? "`" : "``";
+    return ticks + text + ticks;
+  };
   std::size_t shown = 0;
   for (const std::vector<ParticleNames>* table : {&MesonNames(), &OtherParticleNames()}) {
     for (const ParticleNames& p : *table) {
