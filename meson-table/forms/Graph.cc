@@ -72,7 +72,7 @@ std::set<std::string> DrawnForBoth(const Mesons& parents,
   for (std::size_t i = 0; i < parents.size(); ++i) {
     const ZefParticleDefinition* m = parents[i];
     const physics::ParticleNames* names = physics::NamesOf(m->GetParticleName());
-    if (names == nullptr || m->GetDecayTable() == nullptr || left.count(m) != 0 ||
+    if (names == nullptr || m->GetDecayTable() == nullptr || left.contains(m) ||
         m->GetParticleName() == names->antiparticle) {
       continue;
     }
@@ -121,7 +121,7 @@ std::string DecayGraph(const Mesons& parents, bool chargeConjugates)
                                               : "fillcolor=\"#deebf7\"";
     nodes += Format("  %s [label=%s, shape=ellipse, style=filled, %s];\n",
                     ParticleNode(name).c_str(),
-                    ParticleLabel(name, forBoth.count(name) != 0).c_str(),
+                    ParticleLabel(name, forBoth.contains(name)).c_str(),
                     style);
     if (definition == nullptr) lastRank += Concat(" ", ParticleNode(name), ";");
   };
@@ -136,7 +136,7 @@ std::string DecayGraph(const Mesons& parents, bool chargeConjugates)
       }
       continue;
     }
-    if (leftOut.count(m) != 0) continue;
+    if (leftOut.contains(m)) continue;
     particle(m->GetParticleName());
     for (std::size_t i = 0; i < decays->entries(); ++i) {
       const ZefVDecayChannel& channel = *decays->GetDecayChannel(i);

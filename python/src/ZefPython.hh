@@ -77,7 +77,7 @@ std::string Utf8(const py::object& text);
 
 // Makes `cls` refuse to be made from Python (its objects come from the
 // lookups): its __new__ raises TypeError.
-void RefuseNew(py::object cls, const char* how);
+void RefuseNew(const py::object& cls, const char* how);
 
 void DefineParticle(py::module_& m);
 void DefineChannel(py::module_& m);

@@ -94,7 +94,7 @@ std::string Utf8(const py::object& text)
   return std::string(bytes, static_cast<std::size_t>(size));
 }
 
-void RefuseNew(py::object cls, const char* how)
+void RefuseNew(const py::object& cls, const char* how)
 {
   const std::string message = py::str(cls.attr("__name__")).cast<std::string>() +
                               " objects cannot be made from Python: " + how;

@@ -167,6 +167,7 @@ TEST(MesonTableDecayFile, WritesEveryTableInTheFormatsNames)
       const std::string what = "channel " + std::to_string(i + 1);
       ExpectExactDouble(lines[i].ratio, e.branchingRatio, what + " ratio");
       std::vector<std::string> daughters;
+      daughters.reserve(4);
       for (int d = 0; d < e.numberOfDaughters; ++d) {
         daughters.push_back(DecayFileName(e.daughters[static_cast<std::size_t>(d)]));
       }
