@@ -11,7 +11,8 @@ if(NOT ZEF_DOXYGEN OR NOT ZEF_AWK)
 endif()
 
 # The pages in the order the site lists them; mainpage is its front page.
-set(ZEF_DOC_PAGES mainpage meson-table python contract building debian development)
+set(ZEF_DOC_PAGES
+  mainpage meson-table names decay-file pictures python contract building debian development)
 
 # The installed headers of `target`, as absolute paths.
 function(zef_installed_headers target out)
@@ -83,4 +84,26 @@ add_custom_command(OUTPUT "${ZEF_DOC_OUTPUT}/html/index.html"
   WORKING_DIRECTORY "${ZEF_DOC_OUTPUT}"
   COMMENT "The site and API reference (doxygen)"
   VERBATIM)
-add_custom_target(docs DEPENDS "${ZEF_DOC_OUTPUT}/html/index.html")
+# The pictures docs/pictures.md shows: the light group's decay graph, plain
+# and with --cc, drawn by meson-table and Graphviz's dot into the site's
+# images once Doxygen has made the site. Without either program there are
+# none.
+set(zef_doc_pictures)
+find_program(ZEF_DOC_DOT dot)
+if(TARGET meson-table AND ZEF_DOC_DOT)
+  foreach(picture IN ITEMS "light-decays;" "light-decays-cc;--cc")
+    list(GET picture 0 name)
+    list(GET picture 1 option)
+    set(svg "${ZEF_DOC_OUTPUT}/html/images/${name}.svg")
+    add_custom_command(OUTPUT "${svg}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${ZEF_DOC_OUTPUT}/html/images"
+      COMMAND sh -c "\"$0\" --dot --group=light $1 >\"$2\"" "$<TARGET_FILE:meson-table>"
+        "${option}" "${ZEF_DOC_OUTPUT}/${name}.dot"
+      COMMAND "${ZEF_DOC_DOT}" -Tsvg -o "${svg}" "${ZEF_DOC_OUTPUT}/${name}.dot"
+      DEPENDS meson-table "${ZEF_DOC_OUTPUT}/html/index.html"
+      COMMENT "The light group's decay graph for the documentation (${name}.svg)"
+      VERBATIM)
+    list(APPEND zef_doc_pictures "${svg}")
+  endforeach()
+endif()
+add_custom_target(docs DEPENDS "${ZEF_DOC_OUTPUT}/html/index.html" ${zef_doc_pictures})

@@ -3,7 +3,8 @@
 // in the order the definitions entered it, or the mesons named on the
 // command line: as a readable table or record, as CSV, compared with a
 // Particle Data Group mass and width table, checked for the physics of
-// their decay tables, or drawn as a decay graph.
+// their decay tables, drawn as a decay graph, or written in the decay-file
+// format.
 //
 // This file reads the command line, makes the mesons and chooses them, and
 // hands them to one of the output forms (ZefForms.hh). Everything the
@@ -14,6 +15,7 @@
 #include "ZefChecks.hh"
 #include "ZefForms.hh"
 #include "ZefMesonConstructor.hh"
+#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefPdg.hh"
@@ -53,9 +55,10 @@ constexpr const char* kHelp =
   "Usage: meson-table [OPTION]... [MESON]...\n"
   "Make the mesons through ZefMesonConstructor, as an application does, and list\n"
   "what the particle table then holds, in the order the definitions entered it.\n"
-  "Each MESON is a name as the table holds it (kaon+, J/psi, anti_B0) or a PDG\n"
-  "code (321; -- -321 for a negative one): only those are shown, in the order\n"
-  "given, the readable form showing each one's whole record.\n"
+  "Each MESON is a name as the table holds it (kaon+, J/psi, anti_B0), as the\n"
+  "Particle Data Group's tables write it (K+, K(L)0, J/psi(1S)) or as decay files\n"
+  "do (K_L0, eta', anti-B0), or a PDG code (321, -321): only those are shown, in\n"
+  "the order given, the readable form showing each one's whole record.\n"
   "\n"
   "  -g, --group=GROUP       make only one group, light, charm or bottom, through\n"
   "                            its own operation\n"
@@ -68,12 +71,16 @@ constexpr const char* kHelp =
   "      --check             check the decay tables' physics: one line per\n"
   "                            violation, each meson's sum of ratios, a count\n"
   "      --dot               draw the decay graph in Graphviz's DOT language\n"
+  "      --cc                with --dot, draw a meson and its antiparticle once\n"
+  "                            where their tables are charge conjugates\n"
+  "      --dec               write the decay tables in the decay-file format\n"
   "  -h, --help              display this help and exit\n"
   "  -V, --version           output version information and exit\n"
   "\n"
   "An option given again with the same argument counts once; with another, it\n"
-  "is an error. --csv, --channels-csv, --check and --dot exclude each other;\n"
-  "--compare-pdg goes with --csv alone.\n"
+  "is an error. --csv, --channels-csv, --check, --dot and --dec exclude each\n"
+  "other; --compare-pdg goes with --csv alone, --cc with --dot alone. A word that\n"
+  "begins with '-' and a digit is a MESON, a negative code: no option is a digit.\n"
   "\n"
   "Every double in the CSV forms is written in the shortest form that reads back\n"
   "to exactly the value the particle table holds. --check knows the daughters\n"
@@ -138,6 +145,7 @@ enum class Form
   ChannelCsv,
   Check,
   Dot,
+  DecayFile,
 };
 
 struct Options
@@ -147,6 +155,7 @@ struct Options
   void (*construct)() = &ZefMesonConstructor::ConstructParticle;
   std::optional<std::string> group;
   std::optional<std::string> pdgFile;
+  bool chargeConjugates = false;
   std::vector<std::string> mesons;
 };
 
@@ -158,6 +167,8 @@ enum LongOnly : int
   kComparePdg,
   kCheck,
   kDot,
+  kChargeConjugates,
+  kDecayFile,
 };
 
 const option kLongOptions[] = {
@@ -167,15 +178,19 @@ const option kLongOptions[] = {
   {"compare-pdg", required_argument, nullptr, kComparePdg},
   {"check", no_argument, nullptr, kCheck},
   {"dot", no_argument, nullptr, kDot},
+  {"cc", no_argument, nullptr, kChargeConjugates},
+  {"dec", no_argument, nullptr, kDecayFile},
   {"help", no_argument, nullptr, 'h'},
   {"version", no_argument, nullptr, 'V'},
   {nullptr, 0, nullptr, 0},
 };
 
-// The leading ':' has getopt_long tell a missing argument (':') from an
-// unknown option ('?'); it prints nothing itself (opterr = 0), so every
-// message is this program's, with what the user typed escaped.
-constexpr const char* kShortOptions = ":g:hV";
+// The leading '+' has getopt_long stop at the first word that is not an
+// option, so that ParseOptions decides what is an operand; the ':' has it
+// tell a missing argument (':') from an unknown option ('?'); it prints
+// nothing itself (opterr = 0), so every message is this program's, with
+// what the user typed escaped.
+constexpr const char* kShortOptions = "+:g:hV";
 
 std::string LongName(int value)
 {
@@ -245,17 +260,44 @@ void SetGroup(Options& options, const std::string& group)
   SetOnce(options.group, "--group", group);
 }
 
+// An operand where a word begins: not an option ("-" alone is none), or a
+// negative code, since no option is a digit.
+bool IsOperand(std::string_view word)
+{
+  return !word.starts_with('-') || word == "-" ||
+         (word.size() > 1 && word[1] >= '0' && word[1] <= '9');
+}
+
 // Options in the order given, as getopt_long takes them: clusters of short
 // options, long ones abbreviated to any prefix that names one alone,
 // options and operands in any order until "--". --help and --version act
-// where they stand.
+// where they stand. getopt_long reads only the options: the operands,
+// negative codes among them, are taken here wherever a word begins (not
+// inside a cluster, and not as an option's argument, which getopt_long has
+// already consumed).
 Options ParseOptions(int argc, char** argv)
 {
   Options options;
   opterr = 0;
-  for (;;) {
+  bool wordStarts = true;
+  while (optind < argc) {
+    if (wordStarts) {
+      const std::string_view word = argv[optind];
+      if (word == "--") {
+        ++optind;
+        break;
+      }
+      if (IsOperand(word)) {
+        options.mesons.emplace_back(word);
+        ++optind;
+        continue;
+      }
+    }
+    const int before = optind;
     const int c = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
     if (c == -1) break;
+    // Within a cluster of short options getopt_long stays on its word.
+    wordStarts = optind != before;
     switch (c) {
       case 'g':
         SetGroup(options, optarg);
@@ -271,6 +313,12 @@ Options ParseOptions(int argc, char** argv)
         break;
       case kDot:
         SetForm(options, Form::Dot, "--dot");
+        break;
+      case kDecayFile:
+        SetForm(options, Form::DecayFile, "--dec");
+        break;
+      case kChargeConjugates:
+        options.chargeConjugates = true;
         break;
       case kComparePdg:
         SetOnce(options.pdgFile, "--compare-pdg", optarg);
@@ -300,6 +348,9 @@ Options ParseOptions(int argc, char** argv)
   if (options.pdgFile && options.form != Form::Readable && options.form != Form::MesonCsv) {
     UsageError(Concat("--compare-pdg and ", options.formOption, " exclude each other"));
   }
+  if (options.chargeConjugates && options.form != Form::Dot) {
+    UsageError("--cc goes with --dot alone");
+  }
   return options;
 }
 
@@ -313,22 +364,61 @@ Mesons TableContents()
   return Mesons(table->begin(), table->end());
 }
 
-// The meson an operand names: a PDG code (optionally signed digits) or a
-// name; null where the table holds none.
-const ZefParticleDefinition* FindMeson(const std::string& operand)
+// What an operand names: the definition the table holds, if any, and the
+// names table's meson, if it is one of the library's.
+struct Named
+{
+  const ZefParticleDefinition* definition = nullptr;
+  const zef::physics::ParticleNames* meson = nullptr;
+  bool code = false;  // the operand is a PDG code
+};
+
+// An operand is a PDG code (optionally signed digits) or a name: one the
+// table holds, or any spelling of one of the library's mesons.
+Named FindMeson(const std::string& operand)
 {
   const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  Named named;
   std::string_view digits = operand;
   if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
   if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    named.code = true;
     const char* first = operand.data() + (operand.front() == '+' ? 1 : 0);
     int code = 0;
     const std::from_chars_result result =
       std::from_chars(first, operand.data() + operand.size(), code);
-    if (result.ec != std::errc() || result.ptr != operand.data() + operand.size()) return nullptr;
-    return table->FindParticle(code);
+    if (result.ec != std::errc() || result.ptr != operand.data() + operand.size()) return named;
+    named.definition = table->FindParticle(code);
+    named.meson = zef::physics::FindMeson(static_cast<long long>(code));
+    return named;
   }
-  return table->FindParticle(operand);
+  named.definition = table->FindParticle(operand);
+  if (named.definition != nullptr) return named;
+  named.meson = zef::physics::FindMeson(std::string_view(operand));
+  if (named.meson != nullptr) named.definition = table->FindParticle(named.meson->name);
+  return named;
+}
+
+// Why an operand names nothing shown: a meson of another group than the one
+// made, or a name with the closest mesons' names.
+std::string NotFound(const Options& options, const std::string& operand, const Named& named)
+{
+  std::string message = Concat("no meson ", Quoted(operand));
+  if (named.meson != nullptr) {
+    return Concat(message,
+                  options.group ? Concat(" in the ", *options.group, " group") : std::string(),
+                  "; ",
+                  named.meson->name,
+                  " is in the ",
+                  named.meson->group,
+                  " group");
+  }
+  if (named.code) return message;
+  const std::vector<std::string> suggestions = zef::physics::Suggestions(operand);
+  for (std::size_t i = 0; i < suggestions.size(); ++i) {
+    message += Concat(i == 0 ? "; did you mean " : ", ", suggestions[i]);
+  }
+  return suggestions.empty() ? message : message + "?";
 }
 
 // The mesons to show: all that were made, or those the operands name, in
@@ -339,13 +429,13 @@ Mesons ChosenMesons(const Options& options, bool& allFound)
   if (options.mesons.empty()) return TableContents();
   Mesons chosen;
   for (const std::string& operand : options.mesons) {
-    const ZefParticleDefinition* meson = FindMeson(operand);
-    if (meson == nullptr) {
-      std::fprintf(stderr, "meson-table: no meson %s\n", Quoted(operand).c_str());
+    const Named named = FindMeson(operand);
+    if (named.definition == nullptr) {
+      std::fprintf(stderr, "meson-table: %s\n", NotFound(options, operand, named).c_str());
       allFound = false;
       continue;
     }
-    chosen.push_back(meson);
+    chosen.push_back(named.definition);
   }
   return chosen;
 }
@@ -390,7 +480,9 @@ int main(int argc, char** argv)
     text = result.text;
     if (result.violations != 0) status = kExitNotFound;
   } else if (options.form == Form::Dot) {
-    text = zef::forms::DecayGraph(mesons);
+    text = zef::forms::DecayGraph(mesons, options.chargeConjugates);
+  } else if (options.form == Form::DecayFile) {
+    text = zef::forms::DecayFile(mesons);
   } else {
     text = options.mesons.empty() ? zef::forms::ReadableTable(mesons) : zef::forms::Records(mesons);
   }

@@ -1,8 +1,11 @@
 // The decay graph in Graphviz's DOT language: the parents, their channels
-// and the daughters, left to right.
+// and the daughters, left to right. Particles are drawn with their symbols
+// (the names table's HTML labels), channels with their ratios in percent.
 
+#include "ZefConjugation.hh"
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
+#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefText.hh"
@@ -17,7 +20,7 @@ namespace zef::forms
 {
 using text::Concat;
 using text::Format;
-using text::Readable;
+using text::Percent;
 
 namespace
 {
@@ -36,9 +39,58 @@ std::string DotString(std::string_view text)
 // make one node of two things.
 std::string ParticleNode(const std::string& name) { return DotString("p:" + name); }
 
+// A particle's label: its symbol; for a parent drawn for its antiparticle
+// too, marked so.
+std::string ParticleLabel(const std::string& name, bool withConjugate = false)
+{
+  return Concat("<",
+                physics::HtmlLabel(name),
+                withConjugate ? R"( <FONT POINT-SIZE="10">+ c.c.</FONT>)" : "",
+                ">");
+}
+
+// A channel's label: its ratio in percent, and below it the kind of a
+// channel that is not phase space.
+std::string ChannelLabel(const ZefVDecayChannel& channel)
+{
+  std::string label = Percent(channel.GetBR());
+  if (channel.GetKind() == ZefDecayChannelKind::KL3) {
+    label += R"(<BR/><FONT POINT-SIZE="8">K<SUB>&#8467;3</SUB></FONT>)";
+  } else if (channel.GetKind() == ZefDecayChannelKind::Dalitz) {
+    label += R"(<BR/><FONT POINT-SIZE="8">Dalitz (+ &gamma;)</FONT>)";
+  }
+  return Concat("<", label, ">");
+}
+
+// The names of the parents drawn for their antiparticles too: each whose
+// antiparticle comes later among the parents, with the charge-conjugate
+// table. The later one is then not drawn as a parent.
+std::set<std::string> DrawnForBoth(const Mesons& parents,
+                                   std::set<const ZefParticleDefinition*>& left)
+{
+  std::set<std::string> both;
+  for (std::size_t i = 0; i < parents.size(); ++i) {
+    const ZefParticleDefinition* m = parents[i];
+    const physics::ParticleNames* names = physics::NamesOf(m->GetParticleName());
+    if (names == nullptr || m->GetDecayTable() == nullptr || left.contains(m) ||
+        m->GetParticleName() == names->antiparticle) {
+      continue;
+    }
+    for (std::size_t j = i + 1; j < parents.size(); ++j) {
+      const ZefParticleDefinition* anti = parents[j];
+      if (anti->GetParticleName() == names->antiparticle && anti->GetDecayTable() != nullptr &&
+          physics::ConjugateTables(*m->GetDecayTable(), *anti->GetDecayTable())) {
+        both.insert(m->GetParticleName());
+        left.insert(anti);
+        break;
+      }
+    }
+  }
+  return both;
+}
 }  // namespace
 
-std::string DecayGraph(const Mesons& parents)
+std::string DecayGraph(const Mesons& parents, bool chargeConjugates)
 {
   std::string text =
     "digraph decays {\n"
@@ -47,6 +99,10 @@ std::string DecayGraph(const Mesons& parents)
     "  node [fontname=\"Helvetica\", fontsize=12];\n"
     "  edge [color=\"#666666\", arrowsize=0.6];\n";
   std::set<std::string> drawn;
+  // With chargeConjugates: the parents drawn for both, and those left out.
+  std::set<const ZefParticleDefinition*> leftOut;
+  const std::set<std::string> forBoth =
+    chargeConjugates ? DrawnForBoth(parents, leftOut) : std::set<std::string>();
   std::string nodes;
   std::string channels;
   // The particles that are not in the table (photon, leptons, ...) end
@@ -65,7 +121,7 @@ std::string DecayGraph(const Mesons& parents)
                                               : "fillcolor=\"#deebf7\"";
     nodes += Format("  %s [label=%s, shape=ellipse, style=filled, %s];\n",
                     ParticleNode(name).c_str(),
-                    DotString(name).c_str(),
+                    ParticleLabel(name, forBoth.contains(name)).c_str(),
                     style);
     if (definition == nullptr) lastRank += Concat(" ", ParticleNode(name), ";");
   };
@@ -76,22 +132,20 @@ std::string DecayGraph(const Mesons& parents)
         withoutTable +=
           Format("    %s [label=%s, shape=ellipse, style=filled, fillcolor=\"#deebf7\"];\n",
                  ParticleNode(m->GetParticleName()).c_str(),
-                 DotString(m->GetParticleName()).c_str());
+                 ParticleLabel(m->GetParticleName()).c_str());
       }
       continue;
     }
+    if (leftOut.contains(m)) continue;
     particle(m->GetParticleName());
     for (std::size_t i = 0; i < decays->entries(); ++i) {
       const ZefVDecayChannel& channel = *decays->GetDecayChannel(i);
       const std::string node = DotString(Format("c:%s:%zu", m->GetParticleName().c_str(), i + 1));
-      std::string label = Format(
-        "%s\\n%s", ZefDecayChannelKindName(channel.GetKind()), Readable(channel.GetBR()).c_str());
-      if (channel.GetKind() == ZefDecayChannelKind::Dalitz) label += "\\n(+ gamma)";
       channels += Format(
-        "  %s [label=\"%s\", shape=box, style=\"rounded,filled\", fillcolor=\"#fdd49e\", "
+        "  %s [label=%s, shape=box, style=\"rounded,filled\", fillcolor=\"#fdd49e\", "
         "fontsize=9, height=0.3, margin=\"0.06,0.02\"];\n",
         node.c_str(),
-        label.c_str());
+        ChannelLabel(channel).c_str());
       channels += Format("  %s -> %s [penwidth=%.2f];\n",
                          ParticleNode(m->GetParticleName()).c_str(),
                          node.c_str(),

@@ -15,7 +15,8 @@
 //   MesonCsv(mesons)        one CSV row per meson, header first
 //   ChannelCsv(mesons)      one CSV row per decay channel, header first
 //   ReadableComparison(...) the comparison with a PDG table, readable
-//   DecayGraph(mesons)      the decay graph in Graphviz's DOT language
+//   DecayGraph(mesons, cc)  the decay graph in Graphviz's DOT language
+//   DecayFile(mesons)       the decay tables in the decay-file format
 //
 // Every double in the CSV forms is written in its shortest exact form; the
 // readable forms write ten significant digits.
@@ -52,7 +53,15 @@ std::string ChannelCsv(const Mesons& mesons);
 std::string ReadableComparison(const std::vector<pdg::Comparison>& comparisons,
                                const std::string& file, const pdg::Table& pdg);
 
-std::string DecayGraph(const Mesons& parents);
+// With `chargeConjugates`, a parent whose antiparticle is also among the
+// parents, with the charge-conjugate table, is drawn once for both, marked
+// "+ c.c.".
+std::string DecayGraph(const Mesons& parents, bool chargeConjugates = false);
+
+// A "Decay NAME" block per meson with a decay table, a line per channel
+// ("RATIO DAUGHTER... MODEL;"), "Enddecay"; "End" at the end. The names are
+// the format's, from the names table (ZefNames.hh).
+std::string DecayFile(const Mesons& mesons);
 }  // namespace zef::forms
 
 #endif

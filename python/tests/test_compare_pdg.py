@@ -1,10 +1,12 @@
-"""compare_pdg() against meson-table --compare-pdg on the real editions, a
-group, and every bad file of the test data."""
+"""compare_pdg() against meson-table --compare-pdg on the real editions, the
+mesons chosen, every bad file of the test data, and the paths and titles
+that are not text."""
 
 import csv
 import glob
 import io
 import os
+import shutil
 import subprocess
 
 import pytest
@@ -61,17 +63,29 @@ def test_rows_are_the_tools_csv(edition, data_dir, meson_table):
     assert f"{edition} EDITION" in comparison.title
 
 
-def test_only_the_mesons_made_are_compared(data_dir, meson_table):
+# All 28 by default, made on demand, in the constructor's order whatever was
+# made before; or the mesons given, in their order, made alone.
+def test_the_mesons_compared_are_made_on_demand(data_dir, meson_table):
     path = os.path.join(data_dir, "mass_width_2025.txt")
-    before, after = fresh(f"""
+    every, every_made = fresh(f"""
         import json
         import zefmesons
-        before = zefmesons.compare_pdg({path!r})
-        zefmesons.construct("bottom")
-        print(json.dumps([before, zefmesons.compare_pdg({path!r})]))
+        zefmesons.find("B0")
+        every = zefmesons.compare_pdg({path!r})
+        every_made = len(zefmesons.particles())
+        print(json.dumps([every, every_made]))
     """)
-    assert before == []
-    assert differences(after, cli_rows(meson_table, "--group=bottom", "--compare-pdg", path)) == []
+    assert every_made == 28
+    assert differences(every, cli_rows(meson_table, "--compare-pdg", path)) == []
+    chosen, chosen_made = fresh(f"""
+        import json
+        import zefmesons
+        rows = zefmesons.compare_pdg({path!r}, mesons=["K+", -211, zefmesons.JPsi(), "Bs0"])
+        print(json.dumps([rows, [p.name for p in zefmesons.particles()]]))
+    """)
+    assert chosen_made == ["J/psi", "kaon+", "pi-", "Bs0"]
+    assert differences(chosen, cli_rows(meson_table, "--compare-pdg", path, "kaon+", "pi-",
+                                        "J/psi", "Bs0")) == []
 
 
 @pytest.mark.parametrize("bad_file", sorted(glob.glob(os.path.join(
@@ -100,8 +114,42 @@ def test_a_file_that_cannot_be_read_raises_oserror(path, error, data_dir):
     assert raised.value.filename == path
 
 
-def test_a_path_like_names_the_file(data_dir):
+def test_a_path_like_or_bytes_names_the_file(data_dir):
     import pathlib
 
     path = pathlib.Path(data_dir) / "mass_width_2025.txt"
-    assert zefmesons.compare_pdg(path) == zefmesons.compare_pdg(str(path))
+    expected = zefmesons.compare_pdg(str(path))
+    for given in (path, os.fsencode(path)):
+        rows = zefmesons.compare_pdg(given)
+        assert rows == expected and rows.path == given and rows.title == expected.title
+
+
+# A file name that is not UTF-8 is its bytes: given as bytes, or as the str
+# os.fsdecode() makes of them; an OSError names it as given.
+def test_a_file_name_that_is_not_utf8_is_accepted(data_dir, tmp_path):
+    edition = os.path.join(data_dir, "mass_width_2025.txt")
+    name = os.fsencode(tmp_path) + b"/edition-\xff\xfe.txt"
+    shutil.copyfile(edition, name)
+    expected = zefmesons.compare_pdg(edition)
+    for given in (name, os.fsdecode(name)):
+        assert zefmesons.compare_pdg(given) == expected, given
+    for given in (name + b".missing", os.fsdecode(name + b".missing")):
+        with pytest.raises(FileNotFoundError) as raised:
+            zefmesons.compare_pdg(given)
+        assert raised.value.filename == given
+
+
+# A title that is not UTF-8 reads as meson-table shows it: each byte that is
+# not printable ASCII a C escape (\351 for Latin-1's e acute).
+def test_a_title_that_is_not_utf8_is_escaped_as_the_tool_shows_it(data_dir, meson_table, tmp_path):
+    with open(os.path.join(data_dir, "pdg-fixture.txt"), "rb") as fixture:
+        lines = fixture.read().split(b"\n")
+    for title, expected in [(b" Caf\xe9 edition", "Caf\\351 edition"),
+                            (" Caf\u00e9 edition".encode(), "Caf\u00e9 edition")]:
+        path = tmp_path / "titled.txt"
+        path.write_bytes(b"\n".join([b"*" + title] + lines[1:]))
+        assert zefmesons.compare_pdg(path).title == expected
+    # The tool's heading, with the Latin-1 title.
+    path.write_bytes(b"\n".join([b"* Caf\xe9 edition"] + lines[1:]))
+    heading = cli(meson_table, "--compare-pdg", str(path)).stdout.splitlines()[0]
+    assert heading == f"Compared with {path}: Caf\\351 edition"

@@ -1,7 +1,8 @@
 """The 28 definitions and 35 channels as Python reads them, against the
-project's transcription of the data, and their text forms against
-meson-table's listing."""
+project's transcription of the data; what the module derives from them,
+against the physics; their text forms against meson-table's listing."""
 
+import re
 import subprocess
 
 import pytest
@@ -9,7 +10,8 @@ import pytest
 import zefmesons
 
 # The API's own names; every other function the module exports is a meson's.
-API_NAMES = {"Particle", "Channel", "Comparison", "construct", "find", "particles", "compare_pdg"}
+API_NAMES = {"Particle", "Channel", "Comparison", "construct", "find", "get", "particles",
+             "compare_pdg"}
 
 # The values every meson passes besides its row.
 COMMON = {
@@ -36,7 +38,9 @@ def mismatches(particle, meson):
             found.append(f"{meson['name']} {field}: got {got!r}, expected {expected!r}")
 
     for field in ROW_FIELDS:
-        check(field, getattr(particle, field), meson[field])
+        # A lifetime the definition does not set (0 in the table) is None.
+        expected = None if field == "lifetime" and meson[field] == 0 else meson[field]
+        check(field, getattr(particle, field), expected)
     for field, value in COMMON.items():
         check(field, getattr(particle, field), value)
     decays = particle.decays
@@ -72,12 +76,126 @@ def test_one_function_per_meson_class(expected_mesons):
         assert particle == zefmesons.find(meson["pdg"]), meson["short_name"]
 
 
-def test_repr_is_meson_table_line(meson_table):
+def test_str_is_meson_table_line(meson_table):
     listing = subprocess.run([meson_table], check=True, capture_output=True, text=True).stdout
     expected = []
     for particle in zefmesons.particles():
-        expected.append(repr(particle))
-        expected += ["    " + repr(channel) for channel in particle.decays]
+        expected.append(str(particle))
+        expected += ["    " + str(channel) for channel in particle.decays]
         if not particle.decays:
             expected.append("    (no decay table)")
     assert listing.splitlines()[1:] == expected
+
+
+@pytest.mark.parametrize("value, text", [
+    (lambda: zefmesons.find("kaon+"), "<Particle kaon+ (321) 493.677 MeV>"),
+    (lambda: zefmesons.find(-211), "<Particle pi- (-211) 139.5701 MeV>"),
+    (lambda: [zefmesons.find("J/psi")], "[<Particle J/psi (443) 3096.916 MeV>]"),
+    (lambda: zefmesons.find("kaon+").decays[0], "<Channel kaon+ -> mu+ nu_mu 63.55 %>"),
+    (lambda: zefmesons.find("kaon+").decays[3], "<Channel kaon+ -> pi+ pi0 pi0 1.761 %>"),
+    # A Dalitz channel's products: its photon too.
+    (lambda: zefmesons.find("pi0").decays[1], "<Channel pi0 -> e- e+ gamma 1.2 %>"),
+    (lambda: zefmesons.find("kaon0").decays[0], "<Channel kaon0 -> kaon0L 50 %>"),
+], ids=lambda v: v if isinstance(v, str) else "")
+def test_repr_is_short(value, text):
+    assert repr(value()) == text
+
+
+# The quark content the PDG numbering scheme gives each code (its digits
+# n_q2 n_q3: an up-type quark first, a down-type one as the antiquark of a
+# positive code; a neutral flavourless code is its digit's pair, pi0 111 d
+# anti-d; kaon0L and kaon0S take K0's), with the flavour quantum numbers
+# that follow: S = -1 per s, C = +1 per c, B' = -1 per b.
+QUARKS = {
+    "pi+": ("u anti-d", 0, 0, 0), "pi-": ("d anti-u", 0, 0, 0), "pi0": ("d anti-d", 0, 0, 0),
+    "eta": ("u anti-u", 0, 0, 0), "eta_prime": ("s anti-s", 0, 0, 0),
+    "kaon+": ("u anti-s", 1, 0, 0), "kaon-": ("s anti-u", -1, 0, 0),
+    "kaon0": ("d anti-s", 1, 0, 0), "anti_kaon0": ("s anti-d", -1, 0, 0),
+    "kaon0L": ("d anti-s", 1, 0, 0), "kaon0S": ("d anti-s", 1, 0, 0),
+    "D+": ("c anti-d", 0, 1, 0), "D-": ("d anti-c", 0, -1, 0),
+    "D0": ("c anti-u", 0, 1, 0), "anti_D0": ("u anti-c", 0, -1, 0),
+    "Ds+": ("c anti-s", 1, 1, 0), "Ds-": ("s anti-c", -1, -1, 0),
+    "etac": ("c anti-c", 0, 0, 0), "J/psi": ("c anti-c", 0, 0, 0),
+    "B+": ("u anti-b", 0, 0, 1), "B-": ("b anti-u", 0, 0, -1),
+    "B0": ("d anti-b", 0, 0, 1), "anti_B0": ("b anti-d", 0, 0, -1),
+    "Bs0": ("s anti-b", -1, 0, 1), "anti_Bs0": ("b anti-s", 1, 0, -1),
+    "Bc+": ("c anti-b", 0, 1, 1), "Bc-": ("b anti-c", 0, -1, -1),
+    "Upsiron": ("b anti-b", 0, 0, 0),
+}
+QUARK_CHARGE = {"u": 2 / 3, "c": 2 / 3, "d": -1 / 3, "s": -1 / 3, "b": -1 / 3}
+C_MM_PER_NS = 299.792458  # the speed of light, exact by the metre's definition
+
+
+def test_derived_attributes_follow_the_physics(expected_mesons):
+    by_code = {m["pdg"]: m for m in expected_mesons}
+    problems = []
+
+    def check(meson, field, got, expected):
+        if type(got) is not type(expected) or got != expected:
+            problems.append(f"{meson} {field}: got {got!r}, expected {expected!r}")
+
+    for meson in expected_mesons:
+        name = meson["name"]
+        particle = zefmesons.find(name)
+        quarks, strangeness, charm, bottomness = QUARKS[name]
+        check(name, "quarks", particle.quarks, quarks)
+        check(name, "strangeness", particle.strangeness, strangeness)
+        check(name, "charm", particle.charm, charm)
+        check(name, "bottomness", particle.bottomness, bottomness)
+        quark, antiquark = quarks.split(" anti-")
+        check(name, "charge of the quarks", round(QUARK_CHARGE[quark] - QUARK_CHARGE[antiquark]),
+              int(meson["charge"]))
+        lifetime = meson["lifetime"]
+        if lifetime == 0:
+            check(name, "ctau", particle.ctau, None)
+        elif particle.ctau is None or abs(particle.ctau - C_MM_PER_NS * lifetime) > 1e-12 * (
+                C_MM_PER_NS * lifetime):
+            problems.append(f"{name} ctau: got {particle.ctau!r}, c tau is "
+                            f"{C_MM_PER_NS * lifetime!r} mm")
+        # The antiparticle: the meson of the anti code, or of the negative
+        # code where the definition gives 0; itself when self-conjugate.
+        anti = by_code[meson["anti_pdg"] or -meson["pdg"]]
+        check(name, "antiparticle", particle.antiparticle.name, anti["name"])
+        if anti is meson and particle.antiparticle != particle:
+            problems.append(f"{name} antiparticle: not itself")
+        check(name, "antiparticle's antiparticle", particle.antiparticle.antiparticle, particle)
+    assert not problems, "\n".join(problems)
+
+
+def test_as_dict_holds_every_attribute_as_a_scalar():
+    problems = []
+    for particle in zefmesons.particles():
+        values = particle.as_dict()
+        for key, value in values.items():
+            if value is not None and type(value) not in (bool, int, float, str):
+                problems.append(f"{particle.name} {key}: {type(value).__name__}, not a scalar")
+            elif key == "antiparticle":
+                if value != particle.antiparticle.name:
+                    problems.append(f"{particle.name} antiparticle: {value!r}")
+            elif key == "channels":
+                if value != len(particle.decays):
+                    problems.append(f"{particle.name} channels: {value!r}")
+            elif getattr(particle, key) != value:
+                problems.append(f"{particle.name} {key}: {value!r}, the attribute "
+                                f"{getattr(particle, key)!r}")
+        scalars = {name for name in dir(zefmesons.Particle) if not name.startswith("_")} - {
+            "as_dict", "decays", "antiparticle"}
+        missing = scalars - set(values)
+        if missing:
+            problems.append(f"{particle.name}: as_dict() lacks {sorted(missing)}")
+    assert not problems, "\n".join(problems)
+
+
+# A unit, or the word that there is none, at the start of each attribute's doc.
+UNIT = re.compile(r"^[A-Za-z ]+( of [A-Za-z ]+)?, (no unit|MeV|MeV/T|ns|mm|units of [a-z/ 0-9]+)[:;,]?")
+
+
+@pytest.mark.parametrize("cls", [zefmesons.Particle, zefmesons.Channel],
+                         ids=lambda c: c.__name__)
+def test_every_attributes_doc_gives_its_unit(cls):
+    attributes = [name for name, value in vars(cls).items()
+                  if not name.startswith("_") and isinstance(value, property)]
+    assert len(attributes) >= 5
+    undocumented = [f"{name}: {getattr(cls, name).__doc__!r}" for name in attributes
+                    if not UNIT.match(getattr(cls, name).__doc__ or "")]
+    assert not undocumented, "\n".join(undocumented)

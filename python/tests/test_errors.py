@@ -1,5 +1,5 @@
 """Bad input: a Python exception that names it, never a crash, and nothing
-made by a call that raised before reaching the library."""
+made by a call that raised."""
 
 import pytest
 
@@ -19,12 +19,25 @@ BAD_CALLS = [
     ("find(None)", "TypeError", "NoneType"),
     ("find(b'pi+')", "TypeError", "bytes"),
     ("find(True)", "TypeError", "bool"),
+    ("get(1.5)", "TypeError", "float"),
     ("find('\\ud800')", "UnicodeEncodeError", "surrogate"),
     ("construct('\\udc00')", "UnicodeEncodeError", "surrogate"),
     ("find()", "TypeError", "find()"),
+    ("find('kaon')", "KeyError", "did you mean kaon+, kaon-, kaon0?"),
+    ("find('gamma')", "KeyError", "no particle 'gamma'"),  # not in the table
+    ("find(2**32 + 211)", "KeyError", "32-bit"),
     ("compare_pdg(3)", "TypeError", "int"),
     ("compare_pdg(None)", "TypeError", "NoneType"),
+    ("compare_pdg('a\\0b')", "ValueError", "null"),
+    ("compare_pdg(b'a\\0b')", "ValueError", "null"),
+    ("compare_pdg('no-such-file.txt')", "FileNotFoundError", "no-such-file.txt"),
+    ("compare_pdg('x', mesons='kaon+')", "TypeError", "str"),
     ("PionPlus(1)", "TypeError", "PionPlus()"),
+    ("Particle()", "TypeError", "find()"),
+    ("Particle.__new__(Particle)", "TypeError", "find()"),
+    ("Channel.__new__(Channel)", "TypeError", "decays"),
+    ("object.__new__(Particle)", "TypeError", "Particle"),
+    ("type('Mine', (Particle,), {})", "TypeError", "Particle"),
 ]
 
 
@@ -50,7 +63,15 @@ def test_bad_calls_raise_and_make_nothing():
     assert made == 0
 
 
-@pytest.mark.parametrize("key", ["", "no such meson", "kaon", "KAON+", "kaon+ ", 0, 999999,
-                                 -322, 2**31, -2**31 - 1, 10**40, -10**40])
-def test_find_of_an_absent_key_is_none(key):
-    assert zefmesons.find(key) is None
+# A code beyond 32 bits is never taken modulo 2**32: 2**32 + 211 would be
+# pi+ (211), 2**32 - 211 pi- (-211).
+@pytest.mark.parametrize("key", ["", "no such meson", "kaon", "KAON+", "kaon+ ", "K0L", 0, 999999,
+                                 -322, 2**31, -2**31 - 1, 2**32 + 211, 2**32 - 211,
+                                 -2**32 + 211, 2**64 + 321, 10**40, -10**40])
+def test_a_key_that_names_nothing_raises_keyerror_or_gives_the_default(key):
+    with pytest.raises(KeyError):
+        zefmesons.find(key)
+    assert zefmesons.get(key) is None
+    marker = object()
+    assert zefmesons.get(key, marker) is marker
+    assert zefmesons.get(key, default=marker) is marker

@@ -1,5 +1,6 @@
 """python3 -m zefmesons.plot_pulls: the figure written without a display,
-and what it says when it cannot draw one."""
+exactly as named and in its extension's format, its labels, and what it
+says, with which status, when it cannot draw or write one."""
 
 import os
 import struct
@@ -9,12 +10,12 @@ import sys
 import pytest
 
 
-def plot_pulls(*arguments, cwd=None, python_path_first=None):
+def plot_pulls(*arguments, cwd=None, python_path_first=None, stdout=subprocess.PIPE):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "MPLBACKEND")}
     if python_path_first:
         env["PYTHONPATH"] = os.pathsep.join([python_path_first, env.get("PYTHONPATH", "")])
     return subprocess.run([sys.executable, "-m", "zefmesons.plot_pulls", *arguments],
-                          capture_output=True, text=True, env=env, cwd=cwd)
+                          stdout=stdout, stderr=subprocess.PIPE, text=True, env=env, cwd=cwd)
 
 
 def png_size(path):
@@ -22,6 +23,22 @@ def png_size(path):
         header = figure.read(24)
     assert header[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG file"
     return struct.unpack(">II", header[16:24])
+
+
+def headless_pyplot():
+    import matplotlib
+
+    matplotlib.use("Agg")
+    from matplotlib import pyplot
+
+    return pyplot
+
+
+def expect_one_line(result, status, message):
+    assert result.returncode == status, result.stderr
+    assert "Traceback" not in result.stderr, result.stderr
+    assert len(result.stderr.splitlines()) == 1, result.stderr
+    assert message in result.stderr, result.stderr
 
 
 @pytest.mark.parametrize("edition", ["2024", "2025"])
@@ -35,6 +52,23 @@ def test_the_figure_is_written_headless(edition, data_dir, tmp_path):
     assert width > height > 600
 
 
+# Exactly the file named, in the format its extension names.
+@pytest.mark.parametrize("name, signature", [
+    ("pulls.png", b"\x89PNG\r\n\x1a\n"),
+    ("figure.svg", b"<?xml"),
+    ("talk.pdf", b"%PDF-"),
+    ("UPPER.PDF", b"%PDF-"),
+    ("two.dots.svg", b"<?xml"),
+])
+def test_the_output_is_the_file_named_in_its_format(name, signature, data_dir, tmp_path):
+    result = plot_pulls(os.path.join(data_dir, "mass_width_2025.txt"), "-o", name, cwd=tmp_path)
+    assert result.returncode == 0, result.stderr
+    assert os.listdir(tmp_path) == [name]
+    with open(tmp_path / name, "rb") as figure:
+        assert figure.read(len(signature)) == signature
+    assert result.stdout == f"zefmesons.plot_pulls: wrote {name}\n"
+
+
 def test_without_matplotlib_one_line_and_a_failure(data_dir, tmp_path):
     # A matplotlib that cannot be imported, ahead of the real one.
     blocked = tmp_path / "blocked" / "matplotlib"
@@ -42,19 +76,91 @@ def test_without_matplotlib_one_line_and_a_failure(data_dir, tmp_path):
     (blocked / "__init__.py").write_text("raise ImportError('No module named matplotlib')\n")
     result = plot_pulls(os.path.join(data_dir, "mass_width_2025.txt"), cwd=tmp_path,
                         python_path_first=str(tmp_path / "blocked"))
-    assert result.returncode != 0
-    assert len(result.stderr.splitlines()) == 1 and "matplotlib" in result.stderr, result.stderr
+    expect_one_line(result, 1, "matplotlib")
     assert not (tmp_path / "pulls.png").exists()
 
 
+# 2 for a bad command line or FILE (an extension that names no format too),
+# 3 for an output that cannot be written; one line each, and no figure.
 @pytest.mark.parametrize("arguments, status, message", [
-    (["bad/mass-not-a-number.txt"], 2, "mass-not-a-number.txt:4: mass"),
-    (["no-such-file.txt"], 2, "no-such-file.txt"),
+    (["{data}/bad/mass-not-a-number.txt"], 2, "mass-not-a-number.txt:4: mass"),
+    (["no-such-file.txt"], 2, "no-such-file.txt: No such file or directory"),
     ([], 2, "FILE"),
-])
-def test_bad_input_one_line_and_no_figure(arguments, status, message, data_dir, tmp_path):
-    arguments = [os.path.join(data_dir, a) for a in arguments]
-    result = plot_pulls(*arguments, cwd=tmp_path)
-    assert result.returncode == status
-    assert message in result.stderr.splitlines()[-1], result.stderr
-    assert not (tmp_path / "pulls.png").exists()
+    (["{data}/mass_width_2025.txt", "extra"], 2, "extra"),
+    (["{data}/mass_width_2025.txt", "-o", "noext"], 2, "noext"),
+    (["{data}/mass_width_2025.txt", "-o", "pulls.jpg"], 2, "pulls.jpg"),
+    (["{data}/mass_width_2025.txt", "-o", "pulls.png.txt"], 2, "pulls.png.txt"),
+    (["{data}/mass_width_2025.txt", "-o", "dir.png"], 3, "dir.png: Is a directory"),
+    (["{data}/mass_width_2025.txt", "-o", "."], 3, "Is a directory"),
+    (["{data}/mass_width_2025.txt", "-o", "missing/pulls.svg"], 3, "No such file or directory"),
+], ids=lambda value: " ".join(value) if isinstance(value, list) else None)
+def test_a_failure_is_one_line_with_its_status(arguments, status, message, data_dir, tmp_path):
+    (tmp_path / "dir.png").mkdir()
+    result = plot_pulls(*(a.format(data=data_dir) for a in arguments), cwd=tmp_path)
+    expect_one_line(result, status, message)
+    assert sorted(os.listdir(tmp_path)) == ["dir.png"]
+    assert result.stdout == ""
+
+
+def test_a_report_that_cannot_be_written_is_a_write_error(data_dir, tmp_path):
+    with open("/dev/full", "w") as full:
+        result = plot_pulls(os.path.join(data_dir, "mass_width_2025.txt"), "-o", "pulls.png",
+                            cwd=tmp_path, stdout=full)
+    expect_one_line(result, 3, "write error")
+
+
+# A pull too large for a double (a difference over an error of 1e-320 GeV)
+# is drawn to the panel's edge, marked, and is no failure.
+def test_an_infinite_pull_is_drawn_at_the_edge(data_dir, tmp_path):
+    with open(os.path.join(data_dir, "pdg-fixture.txt")) as fixture:
+        lines = fixture.read().splitlines(keepends=True)
+    pion = next(line for line in lines if line.startswith("     211 "))
+    edition = tmp_path / "tiny-error.txt"
+    edition.write_text("".join(line for line in lines if line.startswith("*"))
+                       + pion.replace("+1.0E-04 -1.0E-03", "+1.E-320 -1.E-320"))
+    result = plot_pulls(str(edition), "-o", "pulls.png", cwd=tmp_path)
+    assert result.returncode == 0, result.stderr
+    assert "Traceback" not in result.stderr, result.stderr
+    png_size(tmp_path / "pulls.png")
+
+    pyplot = headless_pyplot()
+    import matplotlib.patches
+
+    import zefmesons
+    from zefmesons import plot_pulls as module
+
+    comparison = zefmesons.compare_pdg(edition)
+    assert [row["mass_pull"] for row in comparison[:2]] == [float("inf")] * 2
+    drawn = module.figure(pyplot, comparison)
+    try:
+        mass = drawn.axes[0]
+        left, right = mass.get_xlim()
+        bars = {round(bar.get_y() + bar.get_height() / 2): bar.get_width() for bar in mass.patches
+                if isinstance(bar, matplotlib.patches.Rectangle) and bar.get_height() == 0.7}
+        marks = [text.get_text() for text in mass.texts if "inf" in text.get_text()]
+    finally:
+        pyplot.close(drawn)
+    assert right == -left and 0 < right < float("inf")
+    assert bars == {0: right, 1: right}, "pi+ and pi- to the edge"
+    assert marks == ["+inf", "+inf"]
+
+
+# Each meson's label is its symbol in mathtext, from the names table.
+def test_the_labels_are_the_mesons_symbols(data_dir):
+    pyplot = headless_pyplot()
+    import zefmesons
+    from zefmesons import plot_pulls
+
+    comparison = zefmesons.compare_pdg(os.path.join(data_dir, "mass_width_2025.txt"))
+    drawn = plot_pulls.figure(pyplot, comparison)
+    try:
+        drawn.canvas.draw()  # every label parsed and drawn
+        labels = [tick.get_text() for tick in drawn.axes[0].get_yticklabels()]
+    finally:
+        pyplot.close(drawn)
+    assert len(labels) == 28
+    expected = {0: r"$\pi^{+}$", 4: r"$\eta^{\prime}$", 8: r"$\bar{K}^{0}$", 9: r"$K_{L}^{0}$",
+                15: r"$D_{s}^{+}$", 18: r"$J/\psi$", 24: r"$\bar{B}_{s}^{0}$",
+                27: r"$\Upsilon(1S)$"}
+    for position, label in expected.items():
+        assert labels[position] == label, (comparison[position]["name"], labels[position])

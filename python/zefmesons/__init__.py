@@ -10,17 +10,34 @@ and reads them back:
                             one function per meson class, named as the
                             class without its prefix; each returns its
                             meson, made on the first call
-    find(key)               the definition of a name (str) or a PDG code
-                            (int), or None; makes nothing
+    find(key)               the Particle a name or a PDG code names: the
+                            table's name, a PDG tables' name or a decay
+                            file's ('kaon+', 'K+', 'K(L)0', 'K_L0',
+                            'J/psi(1S)'), or a code (321, -321); one of the
+                            library's mesons is made on demand, alone;
+                            KeyError, with suggestions, for anything else
+    get(key, default=None)  find(key), or `default`
     particles()             every definition in the table, in the order
                             they entered it
-    compare_pdg(path)       the mesons made so far against a Particle Data
-                            Group mass and width table, one dict per meson
+    compare_pdg(path, mesons=None)
+                            the mesons (all 28 by default, made on demand)
+                            against a Particle Data Group mass and width
+                            table, one dict per meson
 
-A Particle holds its definition's values exactly as the table holds them:
-masses and widths in MeV, lifetimes in ns, charges in units of the positron
-charge. Its `decays` is a list of Channel. Both are read-only. Two Particle
-objects are equal when they are the same definition.
+A Particle holds its definition's values as the table holds them: masses
+and widths in MeV, lifetimes in ns, charges in units of the positron
+charge; each attribute's doc gives its unit. Beyond them it has
+`antiparticle`, `ctau` (mm), `quarks`, `strangeness`, `charm`,
+`bottomness` (from the PDG code), `latex_name` and `as_dict()`, so that
+
+    pandas.DataFrame([p.as_dict() for p in zefmesons.particles()])
+
+is a table of them. Its `decays` is a list of Channel, each a hashable
+value, equal to another when it is the same parent's channel at the same
+position. Both are read-only and come from the module's lookups; repr()
+is short, str() the line of meson-table's listing. Two Particle objects are
+equal when they are the same definition; a Particle pickles by name, a
+Channel by its parent's name and position, and each loads as the same.
 
 Importing the module makes nothing. The definitions belong to the particle
 table and live for the whole process; the Python objects only refer to
@@ -28,15 +45,16 @@ them, and the module keeps no state of its own.
 
 Threads: the threading rule is on the contract page, docs/contract.md.
 
-`python3 -m zefmesons.plot_pulls FILE` draws every meson's mass and width
-pull against a PDG table (it needs matplotlib).
+`python3 -m zefmesons.plot_pulls FILE -o OUT.png` draws every meson's mass
+and width pull against a PDG table (it needs matplotlib).
 """
 
-import os
+import copyreg as _copyreg
+import os as _os
 
 from ._zefmesons import *  # noqa: F401,F403 -- the extension's __all__
 from ._zefmesons import __all__ as _extension_names
-from ._zefmesons import _compare_pdg
+from ._zefmesons import _all_mesons, _compare_pdg
 
 __all__ = list(_extension_names) + ["Comparison", "compare_pdg"]
 
@@ -45,7 +63,9 @@ class Comparison(list):
     """The rows of compare_pdg(), a list of dicts, with the file's title.
 
     `title` is the text of the file's first documentation line (its edition,
-    say), without the leading '*'; `path` is the file compared with.
+    say), without the leading '*'; a title that is not UTF-8 is given as
+    meson-table shows it, its other bytes as C escapes. `path` is the file
+    compared with, as given.
     """
 
     def __init__(self, rows, title, path):
@@ -54,20 +74,49 @@ class Comparison(list):
         self.path = path
 
 
-def compare_pdg(path):
-    """Compare the mesons made so far with a PDG mass and width table.
+def compare_pdg(path, mesons=None):
+    """Compare mesons with a PDG mass and width table.
 
-    `path` is a file in the Particle Data Group's Monte Carlo mass and width
-    format. The result has one row per meson the particle table holds, in
-    the order they entered it, each a dict keyed by the columns of
+    `path` (a str, bytes or os.PathLike; a name that is not UTF-8 is taken
+    as its bytes) is a file in the Particle Data Group's Monte Carlo mass
+    and width format. `mesons` is an iterable of Particle objects or keys
+    of find(); None compares the library's 28 mesons, each made on demand.
+    Only they are compared, never another definition the table holds. The
+    file is read first, so one that cannot be read makes nothing.
+
+    The result has one row per meson in the order given (the meson
+    constructor's for None), each a dict keyed by the columns of
     `meson-table --compare-pdg FILE --csv`; a field that form leaves empty
-    is None. Masses, widths and errors are in MeV, lifetimes in ns; the
-    charge verdict is a bool. Call construct() first to compare all 28.
+    is None. Masses, widths and errors are in MeV, lifetimes in ns, pulls
+    without a unit; the charge verdict is a bool.
 
     A file that does not fit the format raises ValueError, whose message is
     'FILE:LINE: what' as meson-table reports it; a file that cannot be read
-    raises OSError.
+    raises OSError; a path with a NUL byte raises ValueError.
     """
-    path = os.fsdecode(os.fspath(path))
-    title, rows = _compare_pdg(path)
+    shown = _os.fspath(path)
+    if isinstance(mesons, (str, bytes, int)):
+        raise TypeError("compare_pdg(): mesons must be None or an iterable of Particle objects "
+                        f"or keys of find(), not {type(mesons).__name__}")
+
+    def chosen():
+        if mesons is None:
+            return _all_mesons()
+        return [m if isinstance(m, Particle) else find(m) for m in mesons]  # noqa: F405
+
+    title, rows = _compare_pdg(_os.fsencode(shown), path, chosen)
     return Comparison(rows, title, path)
+
+
+def _particle(name):
+    """Loads a pickled Particle: the definition of its name."""
+    return find(name)  # noqa: F405
+
+
+def _channel(parent, index):
+    """Loads a pickled Channel: its parent's channel at its position."""
+    return find(parent).decays[index]  # noqa: F405
+
+
+_copyreg.pickle(Particle, lambda p: (_particle, (p.name,)))  # noqa: F405
+_copyreg.pickle(Channel, lambda c: (_channel, (c.parent, c.index)))  # noqa: F405

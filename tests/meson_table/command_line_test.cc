@@ -27,7 +27,8 @@ TEST(MesonTableCommandLine, AUsageErrorIsOneLineAndAPointerToTheHelp)
     {{"-\001"}, "invalid option -- '\\001'"},
     {{"--c"},
      "option '--c' is ambiguous; possibilities: '--csv' '--channels-csv' '--compare-pdg' "
-     "'--check'"},
+     "'--check' '--cc'"},
+    {{"--d"}, "option '--d' is ambiguous; possibilities: '--dot' '--dec'"},
     {{"--csv=yes"}, "option '--csv' doesn't allow an argument"},
     {{"--he=yes"}, "option '--help' doesn't allow an argument"},
     {{"--version=1"}, "option '--version' doesn't allow an argument"},
@@ -38,6 +39,8 @@ TEST(MesonTableCommandLine, AUsageErrorIsOneLineAndAPointerToTheHelp)
     {{"--group", "strange"},
      "invalid argument 'strange' for '--group' (valid: 'light', 'charm', 'bottom')"},
     {{"--group="}, "invalid argument '' for '--group' (valid: 'light', 'charm', 'bottom')"},
+    // An option's argument is the next word, even one that looks like a code.
+    {{"-g", "-321"}, "invalid argument '-321' for '--group' (valid: 'light', 'charm', 'bottom')"},
     {{"-g", "\033[31m"},
      "invalid argument '\\033[31m' for '--group' (valid: 'light', 'charm', 'bottom')"},
     {{"--bo\tg\\us'"}, "unrecognized option '--bo\\tg\\\\us\\''"},
@@ -52,10 +55,14 @@ TEST(MesonTableCommandLine, AUsageErrorIsOneLineAndAPointerToTheHelp)
     {{"--csv", "--channels-csv"}, "--csv and --channels-csv exclude each other"},
     {{"--check", "--dot"}, "--check and --dot exclude each other"},
     {{"--dot", "--csv"}, "--dot and --csv exclude each other"},
+    {{"--dec", "--dot"}, "--dec and --dot exclude each other"},
+    {{"--cc"}, "--cc goes with --dot alone"},
+    {{"--dec", "--cc"}, "--cc goes with --dot alone"},
     {{"--compare-pdg", kEdition2025, "--channels-csv"},
      "--compare-pdg and --channels-csv exclude each other"},
     {{"--check", "--compare-pdg", kEdition2025}, "--compare-pdg and --check exclude each other"},
     {{"--compare-pdg", kEdition2025, "--dot"}, "--compare-pdg and --dot exclude each other"},
+    {{"--dec", "--compare-pdg", kEdition2025}, "--compare-pdg and --dec exclude each other"},
   };
 
   for (const Case& c : cases) {
@@ -86,12 +93,19 @@ TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
     {{"-gcharm", "--csv"}, {"--group", "charm", "--csv"}},
     {{"--cha"}, {"--channels-csv"}},
     {{"--che"}, {"--check"}},
-    {{"--d"}, {"--dot"}},
+    {{"--do"}, {"--dot"}},
+    {{"--de"}, {"--dec"}},
+    {{"--cc", "--dot", "--cc"}, {"--dot", "--cc"}},
     {{"--csv", "--"}, {"--csv"}},
     {{"--csv", "--csv"}, {"--csv"}},
     {{"--group", "light", "-glight", "--csv"}, {"--group", "light", "--csv"}},
     {{"kaon+", "--csv", "pi0"}, {"--csv", "kaon+", "pi0"}},  // options among the operands
     {{"--csv", "--", "-321"}, {"--csv", "kaon-"}},
+    // A negative code is an operand wherever a word begins.
+    {{"-321", "--csv"}, {"--csv", "kaon-"}},
+    {{"--csv", "-321", "-211", "211"}, {"--csv", "kaon-", "pi-", "pi+"}},
+    {{"-glight", "-311"}, {"anti_kaon0"}},
+    {{"-g", "light", "--dec", "-211"}, {"--dec", "pi-"}},
     {{"--compare-pdg=" + kEdition2025, "--csv"}, {"--csv", "--compare-pdg", kEdition2025}},
     {{"--compare-pdg=" + kEdition2025, "--compare-pdg", kEdition2025},
      {"--compare-pdg", kEdition2025}},
@@ -154,6 +168,8 @@ const std::vector<std::vector<std::string>> kEveryOutput = {
   {"--channels-csv"},
   {"--check"},
   {"--dot"},
+  {"--dot", "--cc"},
+  {"--dec"},
   {"--help"},
   {"--version"},
   {"--compare-pdg", kEdition2025},

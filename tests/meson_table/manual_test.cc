@@ -55,6 +55,8 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
                                    "--compare-pdg",
                                    "--check",
                                    "--dot",
+                                   "--cc",
+                                   "--dec",
                                    "--help",
                                    "--version"}));
   EXPECT_EQ(manOptions, helpOptions);

@@ -214,7 +214,7 @@ TEST(MesonTableOperands, ChooseTheRowsOfEveryForm)
      {},
      {"D+"},
      4,
-     "meson-table: no meson 'kaon+'\n"},  // kaon+ is not made
+     "meson-table: no meson 'kaon+' in the charm group; kaon+ is in the light group\n"},
     {{"kaon+", "nonesuch", "99999999999", "0", "\033[31m", "--", "-211"},
      {"kaon+", "pi-"},
      {},

@@ -34,6 +34,10 @@ std::string Concat(const Parts&... parts)
   return text;
 }
 
+// A ratio as a percentage to four significant digits, as the pictures and
+// the short descriptions write it: 0.6355 is "63.55 %", 0.5 "50 %".
+std::string Percent(double ratio);
+
 // printf into a string.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -21,6 +21,8 @@ std::string Signed(int value) { return Format(value == 0 ? "%d" : "%+d", value);
 
 std::string Signed(double value) { return Format(value == 0 ? "%.10g" : "%+.10g", value); }
 
+std::string Percent(double ratio) { return Format("%.4g %%", 100 * ratio); }
+
 std::string Format(const char* format, ...)
 {
   std::va_list arguments;

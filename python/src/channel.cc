@@ -1,0 +1,69 @@
+// Channel: one decay channel of a parent's table, a hashable value.
+
+#include "ZefForms.hh"
+#include "ZefPhysics.hh"
+#include "ZefPython.hh"
+#include "ZefText.hh"
+#include "ZefVDecayChannel.hh"
+
+#include <pybind11/stl.h>
+
+namespace zef::python
+{
+Channel::Channel(const ZefVDecayChannel& channel, std::size_t position)
+  : parent(channel.GetParentName())
+  , index(position)
+  , kind(ZefDecayChannelKindName(channel.GetKind()))
+  , branchingRatio(channel.GetBR())
+  , daughters(forms::DaughterNames(channel))
+  , products(physics::Products(channel))
+{}
+
+namespace
+{
+// "<Channel kaon+ -> mu+ nu_mu 63.55 %>"
+std::string Repr(const Channel& c)
+{
+  std::string products;
+  for (const std::string& product : c.products) products += " " + product;
+  return text::Concat(
+    "<Channel ", c.parent, " ->", products, " ", text::Percent(c.branchingRatio), ">");
+}
+
+py::tuple Tuple(const std::vector<std::string>& names) { return py::tuple(py::cast(names)); }
+}  // namespace
+
+void DefineChannel(py::module_& m)
+{
+  py::class_<Channel> cls(m,
+                          "Channel",
+                          py::is_final(),
+                          "A decay channel, read-only: a Particle's decays give them. Two are "
+                          "equal, and hash alike, when they are the same parent's channel at the "
+                          "same position. A Channel pickles as its parent's name and position.");
+  cls.def_readonly("parent", &Channel::parent, "str, no unit: the parent's name");
+  cls.def_readonly(
+    "index", &Channel::index, "int, no unit: the position in the parent's decays, from 0");
+  cls.def_readonly("kind", &Channel::kind, "str, no unit: 'phase_space', 'kl3' or 'dalitz'");
+  cls.def_readonly("branching_ratio",
+                   &Channel::branchingRatio,
+                   "float, no unit: the branching ratio, a fraction (0.6355, not 63.55 %)");
+  cls.def_property_readonly(
+    "daughters",
+    [](const Channel& c) { return Tuple(c.daughters); },
+    "tuple of str, no unit: the daughters' names, as many as the channel has");
+  cls.def_property_readonly(
+    "products",
+    [](const Channel& c) { return Tuple(c.products); },
+    "tuple of str, no unit: the daughters and, for a Dalitz channel, the photon it implies");
+  cls.def(
+    "__eq__", [](const Channel& a, const Channel& b) { return a == b; }, py::is_operator());
+  cls.def("__hash__", [](const Channel& c) { return py::hash(py::make_tuple(c.parent, c.index)); });
+  cls.def("__repr__", &Repr);
+  cls.def(
+    "__str__",
+    [](const Channel& c) { return forms::ChannelLine(c.kind, c.branchingRatio, c.daughters); },
+    "meson-table's line of the channel: kind, ratio, '->' and the daughters.");
+  RefuseNew(cls, "a Particle's decays give them");
+}
+}  // namespace zef::python

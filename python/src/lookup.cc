@@ -1,0 +1,201 @@
+// The module's lookups: construct(), find(), get(), particles(), and one
+// function per meson class.
+
+#include "ZefMesonClasses.hh"
+#include "ZefMesonConstructor.hh"
+#include "ZefNames.hh"
+#include "ZefParticleDefinition.hh"
+#include "ZefParticleTable.hh"
+#include "ZefPython.hh"
+
+#include <pybind11/stl.h>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+
+namespace zef::python
+{
+namespace
+{
+using MesonAccessor = ZefParticleDefinition* (*)();
+
+struct MesonClass
+{
+  const char* name;  // the class's name without "Zef", as the names table gives it
+  MesonAccessor definition;
+};
+
+#define ZEF_MESON_CLASS(Class, Name) MesonClass{#Name, &Class::Definition},
+const MesonClass kMesonClasses[] = {ZEF_MESON_CLASSES(ZEF_MESON_CLASS)};
+#undef ZEF_MESON_CLASS
+
+// One of the library's mesons, through its class's accessor: found in the
+// particle table, or made there.
+const ZefParticleDefinition* Made(const physics::ParticleNames& meson)
+{
+  for (const MesonClass& c : kMesonClasses) {
+    if (std::string_view(c.name) == meson.className) return c.definition();
+  }
+  // Never: a test holds the names table against the list of the classes.
+  throw std::logic_error(std::string("no meson class for ") + meson.name);
+}
+
+std::string Repr(const py::handle& object) { return py::repr(object).cast<std::string>(); }
+
+std::string TypeName(const py::handle& object)
+{
+  return py::str(py::type::handle_of(object).attr("__name__")).cast<std::string>();
+}
+
+// The group is checked before anything is called, so a wrong one makes
+// nothing.
+void Construct(const py::object& group)
+{
+  void (*operation)() = nullptr;
+  if (group.is_none()) {
+    operation = &ZefMesonConstructor::ConstructParticle;
+  } else if (py::isinstance<py::str>(group)) {
+    const std::string name = Utf8(group);
+    if (name == "light") operation = &ZefMesonConstructor::ConstructLightMesons;
+    if (name == "charm") operation = &ZefMesonConstructor::ConstructCharmMesons;
+    if (name == "bottom") operation = &ZefMesonConstructor::ConstructBottomMesons;
+  }
+  if (operation == nullptr) {
+    throw py::value_error("construct(): unknown group " + Repr(group) +
+                          "; expected None, 'light', 'charm' or 'bottom'");
+  }
+  operation();
+}
+
+py::object Get(const py::object& key, const py::object& otherwise)
+{
+  std::string why;
+  const std::optional<Particle> found = Lookup(key, why);
+  return found ? py::cast(*found) : otherwise;
+}
+
+std::vector<Particle> Particles()
+{
+  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  std::vector<Particle> particles;
+  particles.reserve(table->entries());
+  for (const ZefParticleDefinition* definition : *table) particles.emplace_back(*definition);
+  return particles;
+}
+}  // namespace
+
+std::string Utf8(const py::object& text)
+{
+  Py_ssize_t size = 0;
+  const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+  if (bytes == nullptr) throw py::error_already_set();
+  return std::string(bytes, static_cast<std::size_t>(size));
+}
+
+void RefuseNew(const py::object& cls, const char* how)
+{
+  const std::string message = py::str(cls.attr("__name__")).cast<std::string>() +
+                              " objects cannot be made from Python: " + how;
+  cls.attr("__new__") = py::cpp_function(
+    [message](const py::args&, const py::kwargs&) -> py::object { throw py::type_error(message); },
+    py::name("__new__"));
+}
+
+std::optional<Particle> Lookup(const py::object& key, std::string& why)
+{
+  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  if (py::isinstance<py::str>(key)) {
+    const std::string name = Utf8(key);
+    if (const ZefParticleDefinition* held = table->FindParticle(name)) return Particle(*held);
+    if (const physics::ParticleNames* meson = physics::FindMeson(std::string_view(name))) {
+      return Particle(*Made(*meson));
+    }
+    why = "no particle " + Repr(key);
+    const std::vector<std::string> suggestions = physics::Suggestions(name);
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+      why += (i == 0 ? "; did you mean " : ", ") + suggestions[i];
+    }
+    if (!suggestions.empty()) why += "?";
+    return std::nullopt;
+  }
+  // bool is refused, although Python counts it as an int, since find(True)
+  // is never meant as code 1.
+  if (py::isinstance<py::int_>(key) && !py::isinstance<py::bool_>(key)) {
+    int overflow = 0;
+    const long long code = PyLong_AsLongLongAndOverflow(key.ptr(), &overflow);
+    if (code == -1 && PyErr_Occurred() != nullptr) throw py::error_already_set();
+    // A PDG code is a 32-bit integer: a key beyond names none (and is never
+    // taken modulo 2**32).
+    if (overflow != 0 || code < std::numeric_limits<std::int32_t>::min() ||
+        code > std::numeric_limits<std::int32_t>::max()) {
+      why = "no particle with the code " + Repr(key) + ": PDG codes are 32-bit integers";
+      return std::nullopt;
+    }
+    const auto code32 = static_cast<std::int32_t>(code);
+    if (const ZefParticleDefinition* held = table->FindParticle(code32)) return Particle(*held);
+    if (const physics::ParticleNames* meson = physics::FindMeson(static_cast<long long>(code32))) {
+      return Particle(*Made(*meson));
+    }
+    why = "no particle with the code " + Repr(key);
+    return std::nullopt;
+  }
+  throw py::type_error("the key must be a str (a particle name) or an int (a PDG code), not " +
+                       TypeName(key));
+}
+
+Particle Find(const py::object& key)
+{
+  std::string why;
+  const std::optional<Particle> found = Lookup(key, why);
+  if (!found) throw py::key_error(why);
+  return *found;
+}
+
+std::vector<Particle> AllMesons()
+{
+  std::vector<Particle> mesons;
+  for (const MesonClass& c : kMesonClasses) mesons.emplace_back(*c.definition());
+  return mesons;
+}
+
+void DefineLookups(py::module_& m, py::list& names)
+{
+  m.def("construct",
+        &Construct,
+        py::arg("group") = py::none(),
+        "Make the mesons: all 28 for None (ZefMesonConstructor::ConstructParticle()), or one "
+        "group, 'light', 'charm' or 'bottom'. Anything else raises ValueError and makes nothing.");
+  m.def("find",
+        &Find,
+        py::arg("key"),
+        "The Particle a key names: a str is a name the particle table holds or any spelling of "
+        "one of the library's mesons (kaon+, K+, K(L)0, K_L0, J/psi(1S), anti-B0; see the "
+        "project's table of names), an int a PDG code. One of the library's mesons is made on "
+        "demand, alone, through its class's accessor. A key that names nothing raises KeyError, "
+        "with the closest mesons' names for a name; a code beyond 32 bits names nothing. A key "
+        "of another type (bool too) raises TypeError.");
+  m.def("get",
+        &Get,
+        py::arg("key"),
+        py::arg("default") = py::none(),
+        "find(key), or `default` where the key names nothing.");
+  m.def("particles",
+        &Particles,
+        "Every definition in the particle table, in the order they entered it.");
+  for (const char* name : {"construct", "find", "get", "particles"}) names.append(name);
+
+    // One function per meson class, from the project's list of the classes.
+#define ZEF_DEFINE_MESON(Class, Name)                                              \
+  m.def(                                                                           \
+    #Name,                                                                         \
+    [] { return Particle(*Class::Definition()); },                                 \
+    #Class                                                                         \
+    "::Definition(): the meson's definition, found in the particle table or made " \
+    "there on the first call.");                                                   \
+  names.append(#Name);
+  ZEF_MESON_CLASSES(ZEF_DEFINE_MESON)
+#undef ZEF_DEFINE_MESON
+}
+}  // namespace zef::python

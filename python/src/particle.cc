@@ -1,0 +1,221 @@
+// Particle: a definition of the particle table, read-only, with what the
+// project derives from it (quark content, c tau, labels).
+
+#include "ZefDecayTable.hh"
+#include "ZefForms.hh"
+#include "ZefNames.hh"
+#include "ZefParticleDefinition.hh"
+#include "ZefPhysics.hh"
+#include "ZefPython.hh"
+#include "ZefText.hh"
+
+#include <CLHEP/Units/PhysicalConstants.h>
+#include <CLHEP/Units/SystemOfUnits.h>
+#include <pybind11/stl.h>
+
+namespace zef::python
+{
+namespace
+{
+py::object Lifetime(const Particle& p)
+{
+  const double lifetime = p->GetLifetime();
+  return lifetime == 0 ? py::none() : py::cast(lifetime / CLHEP::ns);
+}
+
+py::object CTau(const Particle& p)
+{
+  const double lifetime = p->GetLifetime();
+  return lifetime == 0 ? py::none() : py::cast(CLHEP::c_light * lifetime / CLHEP::mm);
+}
+
+// A quark number the code gives, or None.
+template <int (physics::QuarkContent::*number)() const>
+py::object QuarkNumber(const Particle& p)
+{
+  const std::optional<physics::QuarkContent> quarks = physics::MesonQuarks(p->GetPDGEncoding());
+  return quarks ? py::cast(((*quarks).*number)()) : py::none();
+}
+
+py::object Antiparticle(const Particle& p)
+{
+  const int code = p->GetPDGEncoding();
+  const int anti = p->GetAntiPDGEncoding();
+  if (anti == code) return py::cast(p);
+  // The layer's convention: an anti code of 0 means the negative code.
+  std::string why;
+  const std::optional<Particle> found = Lookup(py::int_(anti != 0 ? anti : -code), why);
+  return found ? py::cast(*found) : py::none();
+}
+
+std::vector<Channel> Decays(const Particle& p)
+{
+  std::vector<Channel> channels;
+  const ZefDecayTable* table = p->GetDecayTable();
+  if (table == nullptr) return channels;
+  for (std::size_t i = 0; i < table->entries(); ++i) {
+    channels.emplace_back(*table->GetDecayChannel(i), i);
+  }
+  return channels;
+}
+
+// The scalar attributes, in the order as_dict() gives them; each doc
+// string starts with the type and the unit.
+struct Field
+{
+  const char* name;
+  py::object (*value)(const Particle&);
+  const char* doc;
+};
+
+const Field kFields[] = {
+  {"name",
+   [](const Particle& p) -> py::object { return py::str(std::string(p->GetParticleName())); },
+   "str, no unit: the name the particle table holds ('kaon+')"},
+  {"pdg",
+   [](const Particle& p) -> py::object { return py::int_(p->GetPDGEncoding()); },
+   "int, no unit: the PDG code"},
+  {"anti_pdg",
+   [](const Particle& p) -> py::object { return py::int_(p->GetAntiPDGEncoding()); },
+   "int, no unit: the antiparticle's PDG code as the definition gives it: its own for a "
+   "self-conjugate meson, else 0 (the antiparticle's code is then -pdg)"},
+  {"mass",
+   [](const Particle& p) -> py::object { return py::float_(p->GetMass() / CLHEP::MeV); },
+   "float, MeV: the mass"},
+  {"width",
+   [](const Particle& p) -> py::object { return py::float_(p->GetWidth() / CLHEP::MeV); },
+   "float, MeV: the width"},
+  {"charge",
+   [](const Particle& p) -> py::object { return py::float_(p->GetCharge() / CLHEP::eplus); },
+   "float, units of the positron charge e"},
+  {"lifetime",
+   &Lifetime,
+   "float, ns: the mean lifetime; None where the definition sets none (0 in the table)"},
+  {"ctau",
+   &CTau,
+   "float, mm: c times the lifetime, the mean decay length at beta gamma = 1; None without a "
+   "lifetime"},
+  {"doubled_spin",
+   [](const Particle& p) -> py::object { return py::int_(p->GetDoubledSpin()); },
+   "int, units of hbar/2: 2J"},
+  {"parity",
+   [](const Particle& p) -> py::object { return py::int_(p->GetParity()); },
+   "int, no unit: +1, -1 or 0 (not defined)"},
+  {"c_conjugation",
+   [](const Particle& p) -> py::object { return py::int_(p->GetCConjugation()); },
+   "int, no unit: +1, -1 or 0 (not defined)"},
+  {"doubled_isospin",
+   [](const Particle& p) -> py::object { return py::int_(p->GetDoubledIsospin()); },
+   "int, no unit: 2I"},
+  {"doubled_isospin3",
+   [](const Particle& p) -> py::object { return py::int_(p->GetDoubledIsospin3()); },
+   "int, no unit: 2I3"},
+  {"g_parity",
+   [](const Particle& p) -> py::object { return py::int_(p->GetGParity()); },
+   "int, no unit: +1, -1 or 0 (not defined)"},
+  {"type",
+   [](const Particle& p) -> py::object { return py::str(std::string(p->GetParticleType())); },
+   "str, no unit: 'meson'"},
+  {"subtype",
+   [](const Particle& p) -> py::object { return py::str(std::string(p->GetParticleSubType())); },
+   "str, no unit: the sub-type ('kaon', 'D', 'J/psi')"},
+  {"lepton_number",
+   [](const Particle& p) -> py::object { return py::int_(p->GetLeptonNumber()); },
+   "int, no unit"},
+  {"baryon_number",
+   [](const Particle& p) -> py::object { return py::int_(p->GetBaryonNumber()); },
+   "int, no unit"},
+  {"stable",
+   [](const Particle& p) -> py::object { return py::bool_(p->IsStable()); },
+   "bool, no unit"},
+  {"short_lived",
+   [](const Particle& p) -> py::object { return py::bool_(p->IsShortLived()); },
+   "bool, no unit"},
+  {"magnetic_moment",
+   [](const Particle& p) -> py::object {
+     return py::float_(p->GetMagneticMoment() / (CLHEP::MeV / CLHEP::tesla));
+   },
+   "float, MeV/T: the magnetic moment"},
+  {"quarks",
+   [](const Particle& p) -> py::object {
+     const std::optional<physics::QuarkContent> quarks = physics::MesonQuarks(p->GetPDGEncoding());
+     return quarks ? py::object(py::str(quarks->Text())) : py::none();
+   },
+   "str, no unit: the quark and the antiquark the PDG code gives, as meson-table --check "
+   "derives them ('u anti-s'; a neutral flavourless code gives its digits' pair, pi0 'd anti-d', "
+   "not the mixture; kaon0L and kaon0S have K0's, 'd anti-s'); None where the code is not a "
+   "quark-antiquark meson's"},
+  {"strangeness",
+   &QuarkNumber<&physics::QuarkContent::Strangeness>,
+   "int, no unit: S from the quark content, -1 for an s quark, +1 for an anti-s; None likewise"},
+  {"charm",
+   &QuarkNumber<&physics::QuarkContent::Charm>,
+   "int, no unit: C from the quark content, +1 for a c quark, -1 for an anti-c; None likewise"},
+  {"bottomness",
+   &QuarkNumber<&physics::QuarkContent::Bottomness>,
+   "int, no unit: B' from the quark content, -1 for a b quark, +1 for an anti-b; None likewise"},
+  {"latex_name",
+   [](const Particle& p) -> py::object {
+     return py::str(physics::LatexLabel(std::string(p->GetParticleName())));
+   },
+   "str, no unit: the name in LaTeX math as matplotlib's mathtext reads it, without the dollar "
+   "signs ('K^{+}', 'K_{L}^{0}', 'J/\\psi')"},
+};
+
+py::dict AsDict(const Particle& p)
+{
+  py::dict values;
+  for (const Field& field : kFields) values[field.name] = field.value(p);
+  const py::object anti = Antiparticle(p);
+  values["antiparticle"] = anti.is_none() ? anti : anti.attr("name");
+  const ZefDecayTable* table = p->GetDecayTable();
+  values["channels"] = py::int_(table == nullptr ? 0 : table->entries());
+  return values;
+}
+
+std::string Repr(const Particle& p)
+{
+  return text::Format("<Particle %s (%d) %s MeV>",
+                      std::string(p->GetParticleName()).c_str(),
+                      p->GetPDGEncoding(),
+                      text::Readable(p->GetMass() / CLHEP::MeV).c_str());
+}
+}  // namespace
+
+void DefineParticle(py::module_& m)
+{
+  py::class_<Particle> cls(m,
+                           "Particle",
+                           py::is_final(),
+                           "A definition in the particle table, read-only; find(), get(), "
+                           "particles() and the meson functions give them. Two Particle objects "
+                           "are equal when they are the same definition. Each attribute's doc "
+                           "gives its unit. A Particle pickles by name and loads as the same "
+                           "definition, made on demand like find().");
+  for (const Field& field : kFields) {
+    cls.def_property_readonly(field.name, field.value, field.doc);
+  }
+  cls.def_property_readonly("antiparticle",
+                            &Antiparticle,
+                            "Particle, no unit: the antiparticle, made on demand like find(); "
+                            "itself when self-conjugate; None where none is known");
+  cls.def_property_readonly("decays",
+                            &Decays,
+                            "list of Channel, no unit: the decay table's channels in its order; "
+                            "empty without a decay table");
+  cls.def("as_dict",
+          &AsDict,
+          "The scalar attributes as a dict, one key each, in the units of the attributes, with "
+          "'antiparticle' as its name and 'channels' as the number of decay channels: "
+          "pandas.DataFrame([p.as_dict() for p in zefmesons.particles()]) is a table of them.");
+  cls.def(
+    "__eq__", [](const Particle& a, const Particle& b) { return a == b; }, py::is_operator());
+  cls.def("__hash__", &Particle::Hash);
+  cls.def("__repr__", &Repr);
+  cls.def(
+    "__str__",
+    [](const Particle& p) { return forms::Row(*p); },
+    "meson-table's row of the definition in its readable listing.");
+  RefuseNew(cls, "find(), get() and the meson functions give them");
+}
+}  // namespace zef::python

@@ -1,0 +1,95 @@
+// MESON operands in the field's spellings, negative codes as operands, and
+// what an operand that names nothing shown gets said about it.
+
+#include "MesonTableRun.hh"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The PDG tables' and the decay files' spellings, each with the meson the
+// field means by it.
+TEST(MesonTableNames, AnOperandMayBeAnySpellingOfAMeson)
+{
+  struct Case
+  {
+    const char* spelling;
+    const char* meson;
+  };
+  const std::vector<Case> cases = {
+    {"K+", "kaon+"},        {"K-", "kaon-"},
+    {"K0", "kaon0"},        {"anti-K0", "anti_kaon0"},
+    {"K(S)0", "kaon0S"},    {"K(L)0", "kaon0L"},
+    {"K_S0", "kaon0S"},     {"K_L0", "kaon0L"},
+    {"eta'", "eta_prime"},  {"eta'(958)", "eta_prime"},
+    {"D(s)+", "Ds+"},       {"D_s-", "Ds-"},
+    {"anti-D0", "anti_D0"}, {"eta(c)(1S)", "etac"},
+    {"eta_c", "etac"},      {"J/psi(1S)", "J/psi"},
+    {"B(s)0", "Bs0"},       {"anti-B_s0", "anti_Bs0"},
+    {"anti-B0", "anti_B0"}, {"B(c)+", "Bc+"},
+    {"B_c-", "Bc-"},        {"Upsilon(1S)", "Upsiron"},
+    {"pi-", "pi-"},         {"-211", "pi-"},
+    {"+211", "pi+"},        {"-521", "B-"},
+  };
+  std::vector<std::string> args = {"--csv"};
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    args.emplace_back(c.spelling);
+    expected.emplace_back(c.meson);
+  }
+  const Result run = RunMesonTable(args);
+  ExpectExit(run, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> shown = Csv(run.out).FirstColumn();
+  ASSERT_EQ(shown.size(), expected.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(shown[i], expected[i]) << "'" << cases[i].spelling << "'";
+  }
+}
+
+// Each operand that names nothing shown gets one line: the closest mesons'
+// names, or the group that holds a meson of another group than the one
+// made; exit status 4, and the others still shown.
+TEST(MesonTableNames, AnOperandThatNamesNothingShownIsExplained)
+{
+  struct Case
+  {
+    std::vector<std::string> args;
+    std::string err;
+    std::vector<std::string> shown;  // the CSV's rows
+  };
+  const std::vector<Case> cases = {
+    {{"kaon"}, "no meson 'kaon'; did you mean kaon+, kaon-, kaon0?", {}},
+    {{"K0L", "pi0"}, "no meson 'K0L'; did you mean kaon0, kaon0L?", {"pi0"}},
+    {{"Upsilon(2S)"}, "no meson 'Upsilon(2S)'; did you mean Upsiron?", {}},
+    {{"k+"}, "no meson 'k+'; did you mean kaon+?", {}},
+    {{"nonesuch"}, "no meson 'nonesuch'", {}},
+    {{"99999"}, "no meson '99999'", {}},  // a code: no names to compare
+    {{"-21x"}, "no meson '-21x'", {}},    // an operand, as it begins with -2
+    {{"--group=charm", "kaon+", "D+"},
+     "no meson 'kaon+' in the charm group; kaon+ is in the light group",
+     {"D+"}},
+    {{"-g", "bottom", "K(L)0"},
+     "no meson 'K(L)0' in the bottom group; kaon0L is in the light group",
+     {}},
+    {{"-glight", "-521"}, "no meson '-521' in the light group; B- is in the bottom group", {}},
+    {{"-g", "charm", "eta_c", "J/psi(1S)", "Upsilon"},
+     "no meson 'Upsilon' in the charm group; Upsiron is in the bottom group",
+     {"etac", "J/psi"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string trace = "meson-table";
+    for (const std::string& arg : args) trace += " " + arg;
+    SCOPED_TRACE(trace);
+    const Result run = RunMesonTable(args);
+    ExpectExit(run, 4);
+    EXPECT_EQ(run.err, "meson-table: " + c.err + "\n");
+    EXPECT_EQ(Csv(run.out).FirstColumn(), c.shown);
+  }
+}
+}  // namespace
