@@ -5,6 +5,7 @@
 #include "ZefForms.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
+#include "ZefPhysics.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
@@ -69,7 +70,10 @@ std::string DecayGraph(const Mesons& parents)
                     style);
     if (definition == nullptr) lastRank += Concat(" ", ParticleNode(name), ";");
   };
+  // A meson named twice is drawn once.
+  std::set<const ZefParticleDefinition*> parentsDrawn;
   for (const ZefParticleDefinition* m : parents) {
+    if (!parentsDrawn.insert(m).second) continue;
     const ZefDecayTable* decays = m->GetDecayTable();
     if (decays == nullptr) {
       if (drawn.insert(m->GetParticleName()).second) {
@@ -86,7 +90,6 @@ std::string DecayGraph(const Mesons& parents)
       const std::string node = DotString(Format("c:%s:%zu", m->GetParticleName().c_str(), i + 1));
       std::string label = Format(
         "%s\\n%s", ZefDecayChannelKindName(channel.GetKind()), Readable(channel.GetBR()).c_str());
-      if (channel.GetKind() == ZefDecayChannelKind::Dalitz) label += "\\n(+ gamma)";
       channels += Format(
         "  %s [label=\"%s\", shape=box, style=\"rounded,filled\", fillcolor=\"#fdd49e\", "
         "fontsize=9, height=0.3, margin=\"0.06,0.02\"];\n",
@@ -96,7 +99,8 @@ std::string DecayGraph(const Mesons& parents)
                          ParticleNode(m->GetParticleName()).c_str(),
                          node.c_str(),
                          0.6 + 2.4 * std::clamp(channel.GetBR(), 0.0, 1.0));
-      for (const std::string& daughter : DaughterNames(channel)) {
+      // A Dalitz channel's photon too.
+      for (const std::string& daughter : physics::Products(channel)) {
         particle(daughter);
         channels += Format("  %s -> %s;\n", node.c_str(), ParticleNode(daughter).c_str());
       }
