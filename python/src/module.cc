@@ -16,6 +16,7 @@
 #include "ZefParticleTable.hh"
 #include "ZefPdg.hh"
 #include "ZefVDecayChannel.hh"
+#include "check.hh"
 
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
@@ -331,9 +332,11 @@ PYBIND11_MODULE(_zefmesons, m)
   m.doc() = "The libZefmesons bindings; use the package zefmesons.";
   DefineChannel(m);
   DefineParticle(m);
+  zef::python::DefineCheck(m);
 
   py::list names;
-  for (const char* name : {"Particle", "Channel", "construct", "find", "particles"}) {
+  for (const char* name :
+       {"Particle", "Channel", "Finding", "construct", "find", "particles", "check"}) {
     names.append(name);
   }
 
