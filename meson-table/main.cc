@@ -3,7 +3,7 @@
 // in the order the definitions entered it, or the mesons named on the
 // command line: as a readable table or record, as CSV, compared with a
 // Particle Data Group mass and width table, checked for the physics of
-// their decay tables, or drawn as a decay graph.
+// their quantum numbers and decay tables, or drawn as a decay graph.
 //
 // This file reads the command line, makes the mesons and chooses them, and
 // hands them to one of the output forms (ZefForms.hh). Everything the
