@@ -95,7 +95,7 @@ void Check(const Case& c)
 using Change = std::function<void(ExpectedMeson&)>;
 
 // A meson of the transcription with other channels.
-ExpectedMeson WithChannels(const char* name, std::vector<ExpectedChannel> channels)
+ExpectedMeson WithChannels(const char* name, const std::vector<ExpectedChannel>& channels)
 {
   return Transcribed(name, [&](ExpectedMeson& m) { m.channels = channels; });
 }
@@ -152,7 +152,7 @@ TEST(Checks, EveryLawIsAViolationAndEveryConventionAWarning)
     SCOPED_TRACE(rule.tag);
     EXPECT_TRUE(tags.insert(rule.tag).second) << "listed twice";
     EXPECT_EQ(rule.severity,
-              conventions.count(rule.tag) != 0 ? Severity::Warning : Severity::Violation);
+              conventions.contains(rule.tag) ? Severity::Warning : Severity::Violation);
   }
   std::set<std::string> all = laws;
   all.insert(conventions.begin(), conventions.end());
@@ -288,12 +288,13 @@ TEST(Checks, TheLawsOfOneMeson)
 // The laws of the channels, among the light mesons and a few beyond.
 TEST(Checks, TheLawsOfTheChannels)
 {
-  const auto atMass = [](const char* name, double massMeV, std::vector<ExpectedChannel> channels) {
-    return Transcribed(name, [&](ExpectedMeson& m) {
-      m.mass = massMeV * CLHEP::MeV;
-      m.channels = channels;
-    });
-  };
+  const auto atMass =
+    [](const char* name, double massMeV, const std::vector<ExpectedChannel>& channels) {
+      return Transcribed(name, [&](ExpectedMeson& m) {
+        m.mass = massMeV * CLHEP::MeV;
+        m.channels = channels;
+      });
+    };
   const auto below = [](double value) { return std::nextafter(value, 0.0); };
   const double kaonMass = FindExpectedMeson("kaon0L")->mass / CLHEP::MeV;
   const std::vector<Case> cases = {
@@ -460,11 +461,11 @@ TEST(Checks, TheLawsOfTheChannels)
 // Each channel's conjugate in the antiparticle's table, and their ratios.
 TEST(Checks, ConjugateChannels)
 {
-  const auto kaonPlus = [](std::vector<ExpectedChannel> channels) {
-    return WithChannels("kaon+", std::move(channels));
+  const auto kaonPlus = [](const std::vector<ExpectedChannel>& channels) {
+    return WithChannels("kaon+", channels);
   };
-  const auto kaonMinus = [](std::vector<ExpectedChannel> channels) {
-    return WithChannels("kaon-", std::move(channels));
+  const auto kaonMinus = [](const std::vector<ExpectedChannel>& channels) {
+    return WithChannels("kaon-", channels);
   };
   const std::vector<Case> cases = {
     {"kaon+ with a channel kaon- lacks",
@@ -547,7 +548,7 @@ TEST(Checks, ConjugateChannels)
 // by the tables' convention.
 TEST(Checks, TheSumOfTheRatios)
 {
-  const auto pi0 = [](std::vector<double> ratios) {
+  const auto pi0 = [](const std::vector<double>& ratios) {
     return Light({Transcribed("pi0", [&](ExpectedMeson& m) {
       m.channels.clear();
       for (const double ratio : ratios) m.channels.push_back(Two("gamma", "gamma", ratio));

@@ -63,7 +63,7 @@ std::vector<Finding> Check(const std::string& moduleName, const py::object& grou
   // In the order they entered the table, as meson-table lists them.
   std::vector<const ZefParticleDefinition*> mesons;
   for (const ZefParticleDefinition* definition : *ZefParticleTable::GetParticleTable()) {
-    if (members.count(definition) != 0) mesons.push_back(definition);
+    if (members.contains(definition)) mesons.push_back(definition);
   }
   return checks::CheckMesons(mesons).findings;
 }

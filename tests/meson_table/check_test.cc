@@ -97,6 +97,7 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
      {"pi0 channel 1 (gamma gamma gamma): C-parity not conserved: +1 -> -1 [c-parity]",
       "eta channel 1 (pi0 pi0): parity not conserved: -1 -> +1 (P1 P2 (-1)^J, J = 0) [parity]",
       "J/psi channel 1 (gamma gamma): C-parity not conserved: -1 -> +1 [c-parity]",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split
       "J/psi channel 1 (gamma gamma): a spin-1 particle does not decay into two photons "
       "[landau-yang]",
       "checked 3 channels of 3 mesons: 4 violations, 0 warnings"},

@@ -54,7 +54,7 @@ ExpectedMeson OtherMeson(const std::string& name, int code, double massMeV, doub
                          int doubledSpin, int parity, int cParity,
                          std::vector<ExpectedChannel> channels)
 {
-  ExpectedMeson meson;
+  ExpectedMeson meson{};
   meson.group = "other";
   meson.name = name;
   meson.mass = massMeV * CLHEP::MeV;
