@@ -3,8 +3,8 @@
 // in the order the definitions entered it, or the mesons named on the
 // command line: as a readable table or record, as CSV, compared with a
 // Particle Data Group mass and width table, checked for the physics of
-// their decay tables, drawn as a decay graph, or written in the decay-file
-// format.
+// their quantum numbers and decay tables, drawn as a decay graph, or written
+// in the decay-file format.
 //
 // This file reads the command line, makes the mesons and chooses them, and
 // hands them to one of the output forms (ZefForms.hh). Everything the
@@ -40,7 +40,7 @@
 
 namespace
 {
-using zef::checks::CheckDecayTables;
+using zef::checks::CheckMesons;
 using zef::checks::CheckResult;
 using zef::forms::Mesons;
 using zef::text::Concat;
@@ -51,7 +51,9 @@ constexpr int kExitUsage = 2;
 constexpr int kExitWriteError = 3;
 constexpr int kExitNotFound = 4;
 
-constexpr const char* kHelp =
+// The help: the options, the rules of --check from the checks' own list,
+// the exit statuses.
+constexpr const char* kHelpOptions =
   "Usage: meson-table [OPTION]... [MESON]...\n"
   "Make the mesons through ZefMesonConstructor, as an application does, and list\n"
   "what the particle table then holds, in the order the definitions entered it.\n"
@@ -68,8 +70,10 @@ constexpr const char* kHelp =
   "                            with FILE, a Particle Data Group mass and width\n"
   "                            table in its Monte Carlo format (- for the\n"
   "                            standard input); with --csv, one CSV row per meson\n"
-  "      --check             check the decay tables' physics: one line per\n"
-  "                            violation, each meson's sum of ratios, a count\n"
+  "      --check             check the physics of the mesons and their decay\n"
+  "                            tables by the rules below, each meson once: one\n"
+  "                            line per finding, ending in its rule's tag, then\n"
+  "                            a count\n"
   "      --dot               draw the decay graph in Graphviz's DOT language\n"
   "      --cc                with --dot, draw a meson and its antiparticle once\n"
   "                            where their tables are charge conjugates\n"
@@ -83,10 +87,22 @@ constexpr const char* kHelp =
   "begins with '-' and a digit is a MESON, a negative code: no option is a digit.\n"
   "\n"
   "Every double in the CSV forms is written in the shortest form that reads back\n"
-  "to exactly the value the particle table holds. --check knows the daughters\n"
-  "that are not mesons (gamma, e-, e+, mu-, mu+, nu_e, anti_nu_e, nu_mu,\n"
-  "anti_nu_mu, rho0) with their masses from the Particle Data Group's 2025\n"
-  "edition.\n"
+  "to exactly the value the particle table holds. A Dalitz channel implies a\n"
+  "photon beside the two leptons in its slots: the readable form and the graph\n"
+  "show it, the CSV keeps the two slots. --check knows the daughters that are\n"
+  "not mesons (gamma, e-, e+, mu-, mu+, nu_e, anti_nu_e, nu_mu, anti_nu_mu,\n"
+  "rho0) with their masses from the Particle Data Group's 2025 edition, and\n"
+  "their spin, parity and C.\n";
+
+constexpr const char* kHelpRules =
+  "\n"
+  "The rules of --check. kaon0L and kaon0S are exempt from pdg-spin, isospin and\n"
+  "gell-mann-nishijima. A violation breaks a law of physics:\n";
+
+constexpr const char* kHelpWarnings =
+  "A warning says a convention of the tables is not followed:\n";
+
+constexpr const char* kHelpStatus =
   "\n"
   "Exit status:\n"
   " 0  if OK,\n"
@@ -94,7 +110,22 @@ constexpr const char* kHelp =
   " 2  if the command line or FILE is wrong,\n"
   " 3  if the output could not be written (nothing is said when the reader\n"
   "    has closed the pipe early),\n"
-  " 4  if a MESON is not in the table, or --check found a violation.\n";
+  " 4  if a MESON is not in the table, or --check found a violation (a warning\n"
+  "    alone leaves the status 0).\n";
+
+std::string Help()
+{
+  std::string text = Concat(kHelpOptions, kHelpRules);
+  for (const zef::checks::Severity severity :
+       {zef::checks::Severity::Violation, zef::checks::Severity::Warning}) {
+    if (severity == zef::checks::Severity::Warning) text += kHelpWarnings;
+    for (const zef::checks::Rule& rule : zef::checks::Rules()) {
+      if (rule.severity == severity)
+        text += zef::text::Format("  %-19s  %s\n", rule.tag, rule.summary);
+    }
+  }
+  return Concat(text, kHelpStatus);
+}
 
 constexpr const char* kVersion =
   "meson-table (libZefmesons) " ZEFMESONS_VERSION_STRING
@@ -324,7 +355,7 @@ Options ParseOptions(int argc, char** argv)
         SetOnce(options.pdgFile, "--compare-pdg", optarg);
         break;
       case 'h':
-        std::exit(WriteOutput(kHelp));
+        std::exit(WriteOutput(Help()));
       case 'V':
         std::exit(WriteOutput(kVersion));
       case ':':
@@ -476,8 +507,8 @@ int main(int argc, char** argv)
   } else if (options.form == Form::ChannelCsv) {
     text = zef::forms::ChannelCsv(mesons);
   } else if (options.form == Form::Check) {
-    const CheckResult result = CheckDecayTables(mesons);
-    text = result.text;
+    const CheckResult result = CheckMesons(mesons);
+    text = result.Text();
     if (result.violations != 0) status = kExitNotFound;
   } else if (options.form == Form::Dot) {
     text = zef::forms::DecayGraph(mesons, options.chargeConjugates);

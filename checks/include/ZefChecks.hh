@@ -1,30 +1,32 @@
 #ifndef ZefChecks_hh
 #define ZefChecks_hh
 
-// The physics of decay tables, checked over any set of particle
-// definitions: whoever filled the particle table, these rules hold for a
-// sound one.
+// The physics of mesons and their decay tables, checked over any set of
+// particle definitions: whoever filled the particle table, these rules hold
+// for a sound one. meson-table's --check and Python's check() print what
+// this one engine finds.
 //
-//   - every daughter is known: a meson in the particle table, or one of the
-//     other particles the tables name (zef::physics::OtherParticles());
-//   - charge is conserved exactly, and so are the electron and the muon
-//     lepton numbers;
-//   - the channel is open: the parent's mass is at least the sum of its
-//     products' masses (equal is allowed: a flavour state's channels into
-//     kaon0L and kaon0S mix states of one mass);
-//   - a particle's ratios add up to at most 1 (within 1e-9);
-//   - a particle and its antiparticle, both among the checked ones and both
-//     with decay tables, have charge-conjugate tables: the same kinds and
-//     ratios with conjugate daughters, compared as sets of channels
-//     (daughter order aside); a particle that is its own antiparticle is
-//     compared with itself;
-//   - where a particle's width and lifetime are both non-zero, hbar over the
-//     lifetime lies within 1 % of the width.
+// Each rule has a tag, and each finding ends with its rule's tag in
+// brackets, as a compiler names its warnings:
 //
-// A Dalitz channel's products are its two slots and the photon the channel
-// implies.
+//   pi0 channel 1 (gamma gamma gamma): C-parity not conserved: +1 -> -1 [c-parity]
+//
+// A finding is a violation (a law of physics is broken) or a warning (a
+// convention of the tables is not followed). Rules() lists every rule with
+// its one-line summary; the help, the manual page and the documentation
+// list the same.
+//
+// The laws of one meson hold for every meson checked, with a decay table or
+// without; the laws of the channels for each of its channels. A channel's
+// products are its daughters, and for a Dalitz channel the photon it implies
+// (zef::physics::Products). Daughters, antiparticles and the other members
+// of an isospin multiplet are looked up in the particle table, whether or
+// not they are among the mesons checked. kaon0L (130) and kaon0S (310),
+// mixtures of K0 and anti-K0 with codes of their own, have K0's quark
+// content and are exempt from pdg-spin, isospin and gell-mann-nishijima.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,19 +34,59 @@ class ZefParticleDefinition;
 
 namespace zef::checks
 {
-struct CheckResult
+enum class Severity
 {
-  std::size_t channels = 0;  // channels checked
-  std::size_t mesons = 0;    // particles with a decay table among the checked
-  std::size_t violations = 0;
-  // One line per particle with a decay table (its channels and their sum),
-  // each followed by one line per violation; then the closing line.
-  std::string text;
+  Violation,  // a law of physics is broken
+  Warning,    // a convention of the tables is not followed
 };
 
-// Checks `particles` (in their order) and their decay tables; daughters are
-// looked up in the particle table.
-CheckResult CheckDecayTables(const std::vector<const ZefParticleDefinition*>& particles);
+// "violation" or "warning".
+const char* SeverityName(Severity severity);
+
+struct Rule
+{
+  const char* tag;  // "c-parity"
+  Severity severity;
+  const char* summary;  // one line, no more than 56 characters
+};
+
+// Every rule: the laws of one meson, then those of a channel, then those of
+// a whole decay table.
+const std::vector<Rule>& Rules();
+
+struct Finding
+{
+  const Rule* rule;
+  std::string meson;
+  std::optional<std::size_t> channel;  // its position in the table, from 1
+  // "pi0", or "pi0 channel 1 (gamma gamma gamma)": the meson, the channel's
+  // position and its products.
+  std::string where;
+  std::string message;  // "C-parity not conserved: +1 -> -1"
+
+  // The line as meson-table prints it, without its line break:
+  // "WHERE: MESSAGE [TAG]", with "warning: " before a warning's message.
+  std::string Line() const;
+};
+
+struct CheckResult
+{
+  std::size_t channels = 0;  // channels of the mesons checked
+  std::size_t mesons = 0;    // mesons checked, with a decay table or without
+  std::size_t violations = 0;
+  std::size_t warnings = 0;
+  // In the order of the mesons; a meson's own laws first, then its channels
+  // one by one, then its whole table, each in the order of Rules().
+  std::vector<Finding> findings;
+
+  // "checked N channels of M mesons: V violations, W warnings".
+  std::string Summary() const;
+  // Each finding's line, then the summary, each with its line break.
+  std::string Text() const;
+};
+
+// Checks `mesons` in their order, each once however often it is given.
+CheckResult CheckMesons(const std::vector<const ZefParticleDefinition*>& mesons);
 }  // namespace zef::checks
 
 #endif

@@ -8,6 +8,7 @@
 #include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
+#include "ZefPhysics.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
@@ -57,7 +58,7 @@ std::string ChannelLabel(const ZefVDecayChannel& channel)
   if (channel.GetKind() == ZefDecayChannelKind::KL3) {
     label += R"(<BR/><FONT POINT-SIZE="8">K<SUB>&#8467;3</SUB></FONT>)";
   } else if (channel.GetKind() == ZefDecayChannelKind::Dalitz) {
-    label += R"(<BR/><FONT POINT-SIZE="8">Dalitz (+ &gamma;)</FONT>)";
+    label += R"(<BR/><FONT POINT-SIZE="8">Dalitz</FONT>)";
   }
   return Concat("<", label, ">");
 }
@@ -125,7 +126,10 @@ std::string DecayGraph(const Mesons& parents, bool chargeConjugates)
                     style);
     if (definition == nullptr) lastRank += Concat(" ", ParticleNode(name), ";");
   };
+  // A meson named twice is drawn once.
+  std::set<const ZefParticleDefinition*> parentsDrawn;
   for (const ZefParticleDefinition* m : parents) {
+    if (!parentsDrawn.insert(m).second) continue;
     const ZefDecayTable* decays = m->GetDecayTable();
     if (decays == nullptr) {
       if (drawn.insert(m->GetParticleName()).second) {
@@ -150,7 +154,8 @@ std::string DecayGraph(const Mesons& parents, bool chargeConjugates)
                          ParticleNode(m->GetParticleName()).c_str(),
                          node.c_str(),
                          0.6 + 2.4 * std::clamp(channel.GetBR(), 0.0, 1.0));
-      for (const std::string& daughter : DaughterNames(channel)) {
+      // A Dalitz channel's photon too.
+      for (const std::string& daughter : physics::Products(channel)) {
         particle(daughter);
         channels += Format("  %s -> %s;\n", node.c_str(), ParticleNode(daughter).c_str());
       }

@@ -5,6 +5,7 @@
 #include "ZefForms.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
+#include "ZefPhysics.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
@@ -33,7 +34,7 @@ std::string ChannelLine(std::string_view kind, double ratio,
                         const std::vector<std::string>& daughters)
 {
   std::string names;
-  for (const std::string& name : daughters) names += Concat(" ", name);
+  for (const std::string& name : physics::Products(kind, daughters)) names += Concat(" ", name);
   return Format("%-11.*s %-8s ->%s",
                 static_cast<int>(kind.size()),
                 kind.data(),

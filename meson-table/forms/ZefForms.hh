@@ -8,7 +8,9 @@
 //
 //   Row(m)                  m's row of the readable listing, no line break
 //   ChannelLine(channel)    a channel as the listings write it: kind,
-//                           ratio, "->" and the daughters, no line break
+//                           ratio, "->" and the products (a Dalitz
+//                           channel's photon after its two slots), no line
+//                           break
 //   ReadableTable(mesons)   the listing: a header, then each meson's row
 //                           and its channels
 //   Records(mesons)         each meson's whole record, one after the other
@@ -39,7 +41,8 @@ std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel);
 
 std::string Row(const ZefParticleDefinition& meson);
 std::string ChannelLine(const ZefVDecayChannel& channel);
-// The same line from a channel's parts: its kind's name, ratio and daughters.
+// The same line from a channel's parts: its kind's name, ratio and the
+// daughters in its slots.
 std::string ChannelLine(std::string_view kind, double ratio,
                         const std::vector<std::string>& daughters);
 std::string ReadableTable(const Mesons& mesons);

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ZefVDecayChannel;
@@ -78,6 +79,9 @@ std::optional<QuarkContent> MesonQuarks(int code);
 // A channel's products: its daughters, and for a Dalitz channel the photon
 // it implies after its two slots.
 std::vector<std::string> Products(const ZefVDecayChannel& channel);
+// The same from a channel's parts: its kind's name (ZefDecayChannelKindName)
+// and the names in its slots.
+std::vector<std::string> Products(std::string_view kind, std::vector<std::string> daughters);
 }  // namespace zef::physics
 
 #endif

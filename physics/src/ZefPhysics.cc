@@ -3,6 +3,7 @@
 #include "ZefVDecayChannel.hh"
 
 #include <cstdlib>
+#include <utility>
 
 namespace zef::physics
 {
@@ -106,14 +107,19 @@ std::optional<QuarkContent> MesonQuarks(int code)
   return content;
 }
 
+std::vector<std::string> Products(std::string_view kind, std::vector<std::string> daughters)
+{
+  if (kind == ZefDecayChannelKindName(ZefDecayChannelKind::Dalitz)) daughters.emplace_back("gamma");
+  return daughters;
+}
+
 std::vector<std::string> Products(const ZefVDecayChannel& channel)
 {
   std::vector<std::string> names;
   for (int i = 0; i < channel.GetNumberOfDaughters(); ++i) {
-    // NOLINTNEXTLINE(performance-inefficient-vector-operation): five products at most
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation): four slots at most
     names.push_back(channel.GetDaughterName(i));
   }
-  if (channel.GetKind() == ZefDecayChannelKind::Dalitz) names.emplace_back("gamma");
-  return names;
+  return Products(ZefDecayChannelKindName(channel.GetKind()), std::move(names));
 }
 }  // namespace zef::physics

@@ -10,7 +10,7 @@
 // libraries.
 //
 // Each part defines itself (ZefPython.hh): the Particle and Channel classes,
-// the lookups with the meson functions, the PDG comparison.
+// the lookups with the meson functions, the PDG comparison, the checks.
 
 #include "ZefPython.hh"
 
@@ -28,5 +28,9 @@ PYBIND11_MODULE(_zefmesons, m)
   names.append("Channel");
   zp::DefineLookups(m, names);
   zp::DefineComparison(m);
+  // check() makes its mesons through construct(), which the lookups define.
+  zp::DefineCheck(m);
+  names.append("Finding");
+  names.append("check");
   m.attr("__all__") = names;
 }

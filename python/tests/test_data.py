@@ -10,8 +10,8 @@ import pytest
 import zefmesons
 
 # The API's own names; every other function the module exports is a meson's.
-API_NAMES = {"Particle", "Channel", "Comparison", "construct", "find", "get", "particles",
-             "compare_pdg"}
+API_NAMES = {"Particle", "Channel", "Comparison", "Finding", "construct", "find", "get",
+             "particles", "compare_pdg", "check"}
 
 # The values every meson passes besides its row.
 COMMON = {

@@ -23,6 +23,9 @@ and reads them back:
                             the mesons (all 28 by default, made on demand)
                             against a Particle Data Group mass and width
                             table, one dict per meson
+    check(group=None)       make the mesons of a group (None: all 28) and
+                            check their physics as meson-table --check
+                            does: a list of Finding
 
 A Particle holds its definition's values as the table holds them: masses
 and widths in MeV, lifetimes in ns, charges in units of the positron

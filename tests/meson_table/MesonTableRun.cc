@@ -116,6 +116,17 @@ Result RunWith(const Invocation& run)
 
 Result RunMesonTable(const std::vector<std::string>& args) { return RunWith({.args = args}); }
 
+std::vector<std::string> Preloading(const std::string& path, std::vector<std::string> more)
+{
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): the tests run on one thread
+  const char* const asanOptions = std::getenv("ASAN_OPTIONS");
+  std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
+  if (asanOptions != nullptr && *asanOptions != '\0') asan += std::string(":") + asanOptions;
+  more.push_back("LD_PRELOAD=" + path);
+  more.push_back(asan);
+  return more;
+}
+
 void ExpectExit(const Result& result, int exitCode)
 {
   EXPECT_EQ(result.signal, 0) << "meson-table died of signal " << result.signal;

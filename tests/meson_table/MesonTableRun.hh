@@ -52,6 +52,12 @@ struct Result
 Result RunWith(const Invocation& run);
 Result RunMesonTable(const std::vector<std::string>& args);
 
+// The environment that preloads the module at `path` (LD_PRELOAD) into
+// meson-table, beside `more` (NAME=VALUE). An instrumented program wants its
+// sanitizer runtime first; the preloaded module comes first here, and finds
+// the runtime the program brings.
+std::vector<std::string> Preloading(const std::string& path, std::vector<std::string> more = {});
+
 // Expects a run that ended normally with `exitCode`.
 void ExpectExit(const Result& result, int exitCode);
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <csignal>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -198,6 +197,32 @@ TEST(MesonTableOutput, AFailedWriteIsReportedWithItsOwnStatus)
   }
 }
 
+// A failed write outranks what the program found: a meson not in the table,
+// a violation --check found. Written to a file, each run exits 4.
+TEST(MesonTableOutput, AFailedWriteOutranksWhatWasFound)
+{
+  struct Case
+  {
+    std::vector<std::string> args;
+    std::vector<std::string> environment;
+    std::string err;  // before the write error
+  };
+  const std::vector<Case> cases = {
+    {{"kaon+", "nonesuch"}, {}, "meson-table: no meson 'nonesuch'\n"},
+    {{"--check", "pi0"}, Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {"ZEF_PLANT=c-parity"}), ""},
+  };
+  for (const Case& c : cases) {
+    std::string trace = "meson-table";
+    for (const std::string& arg : c.args) trace += " " + arg;
+    SCOPED_TRACE(trace);
+    ExpectExit(RunWith({.args = c.args, .environment = c.environment}), 4);
+    const Result run =
+      RunWith({.args = c.args, .out = Stdout::DevFull, .environment = c.environment});
+    ExpectExit(run, 3);
+    EXPECT_EQ(run.err, c.err + "meson-table: write error: No space left on device\n");
+  }
+}
+
 // A reader that has gone ends the program without a word: by SIGPIPE as
 // usual, or, where SIGPIPE is ignored, with the write-error status.
 TEST(MesonTableOutput, AReaderThatHasGoneEndsItQuietly)
@@ -225,13 +250,7 @@ TEST(MesonTableOutput, AFailedCloseIsAWriteError)
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--csv"}, {"--help"}}) {
     SCOPED_TRACE(args[0]);
-    // An instrumented program wants its sanitizer runtime first; the
-    // preloaded library comes first here, and needs none.
-    const char* const asanOptions = std::getenv("ASAN_OPTIONS");
-    std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
-    if (asanOptions != nullptr && *asanOptions != '\0') asan += std::string(":") + asanOptions;
-    const Result run =
-      RunWith({.args = args, .environment = {"LD_PRELOAD=" ZEF_FAILING_CLOSE_PATH, asan}});
+    const Result run = RunWith({.args = args, .environment = Preloading(ZEF_FAILING_CLOSE_PATH)});
     ExpectExit(run, 3);
     EXPECT_EQ(run.err, "meson-table: write error: Input/output error\n");
   }

@@ -49,7 +49,7 @@ std::map<std::string, std::string> NodeLabels(const std::string& dot)
   return labels;
 }
 
-TEST(MesonTableDot, DrawsEveryChannelAndDaughterSlot)
+TEST(MesonTableDot, DrawsEachChannelAndProductOnce)
 {
   struct Case
   {
@@ -60,6 +60,8 @@ TEST(MesonTableDot, DrawsEveryChannelAndDaughterSlot)
     {{"--dot"}, ExpectedNames()},
     {{"--dot", "--group=light"}, ExpectedNames("light")},
     {{"--dot", "kaon+", "pi0"}, {"kaon+", "pi0"}},
+    // Named again, by name or code: drawn once.
+    {{"--dot", "kaon+", "kaon+", "321"}, {"kaon+"}},
   };
   for (const Case& c : cases) {
     std::string trace = "meson-table";
@@ -81,8 +83,12 @@ TEST(MesonTableDot, DrawsEveryChannelAndDaughterSlot)
         fromParent += parent;
         fromParent += " -> ";
         edges.insert(fromParent + node);
-        for (int d = 0; d < m.channels[i].numberOfDaughters; ++d) {
-          const std::string& daughter = m.channels[i].daughters[static_cast<std::size_t>(d)];
+        std::vector<std::string> products(
+          m.channels[i].daughters.begin(),
+          m.channels[i].daughters.begin() + m.channels[i].numberOfDaughters);
+        // A Dalitz channel's photon, beside its two leptons.
+        if (m.channels[i].kind == "dalitz") products.emplace_back("gamma");
+        for (const std::string& daughter : products) {
           particles.insert(daughter);
           std::string toDaughter = node;
           toDaughter += " -> p:";

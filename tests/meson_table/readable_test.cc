@@ -105,7 +105,7 @@ std::string SignedText(int value)
 }
 
 // Each meson's whole record, in the constructor's order of its properties,
-// with units, then its channels.
+// with units, then its channels with their products.
 TEST(MesonTableOperands, ShowEachMesonsWholeRecord)
 {
   std::vector<std::string> args;
@@ -186,6 +186,12 @@ TEST(MesonTableOperands, ShowEachMesonsWholeRecord)
         words >> daughter;
         EXPECT_EQ(daughter, e.daughters[static_cast<std::size_t>(d)]) << "channel " << number;
       }
+      // After its two leptons, a Dalitz channel shows the photon it implies.
+      std::vector<std::string> rest;
+      while (words >> daughter) rest.push_back(daughter);
+      EXPECT_EQ(rest,
+                e.kind == "dalitz" ? std::vector<std::string>{"gamma"} : std::vector<std::string>{})
+        << "channel " << number;
     }
   }
 }

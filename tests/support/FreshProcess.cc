@@ -35,6 +35,11 @@ enum ChildExit
     std::fprintf(stderr, "the test process made particles before forking\n");
     code = kNotFresh;
   } else {
+    // The failures of this scenario alone: the child inherits those the
+    // test had before it forked.
+    const ::testing::TestResult& result =
+      *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int before = result.total_part_count();
     try {
       scenario();
     } catch (const std::exception& error) {
@@ -42,7 +47,9 @@ enum ChildExit
     } catch (...) {
       ADD_FAILURE() << "uncaught exception of unknown type";
     }
-    if (::testing::Test::HasFailure()) code = kFailed;
+    for (int i = before; i < result.total_part_count(); ++i) {
+      if (result.GetTestPartResult(i).failed()) code = kFailed;
+    }
 #if defined(__SANITIZE_ADDRESS__)
     if (code == kPassed && __lsan_do_recoverable_leak_check() != 0) code = kLeaked;
 #endif

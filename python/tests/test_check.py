@@ -1,0 +1,96 @@
+"""check(): the findings of meson-table --check, from the same engine, with
+their rule, severity, meson and channel; on the library's tables and on
+definitions planted into the particle table before the mesons are made."""
+
+import json
+import os
+import subprocess
+
+import pytest
+
+import zefmesons
+from conftest import fresh, run_python
+
+
+def tool_findings(meson_table, *arguments, env=None):
+    """The lines meson-table --check prints before its count."""
+    run = subprocess.run([meson_table, "--check", *arguments], capture_output=True, text=True,
+                         env=env)
+    assert run.stderr == ""
+    lines = run.stdout.splitlines()
+    assert lines[-1].startswith("checked ")
+    return lines[:-1]
+
+
+def planting(plant):
+    """The environment that plants `plant`'s definitions before anything is
+    made (tests/support/PlantedDefinitions.cc)."""
+    module = os.environ.get("ZEF_PLANTED_DEFINITIONS")
+    if not module:
+        pytest.fail("ZEF_PLANTED_DEFINITIONS is not set; run the tests through ctest")
+    return dict(os.environ, LD_PRELOAD=module, ZEF_PLANT=plant)
+
+
+def test_the_librarys_tables_hold_one_warning():
+    # eta_prime's ratios: 0.437 + 0.208 + 0.302 = 0.947.
+    (finding,) = zefmesons.check()
+    assert (finding.rule, finding.severity, finding.meson, finding.channel) == (
+        "ratio-sum-low", "warning", "eta_prime", None)
+    assert finding.message == (
+        "ratios add up to 0.947, less than 0.99: a share of 0.053 is not in the table")
+    assert str(finding) == f"eta_prime: warning: {finding.message} [ratio-sum-low]"
+    assert repr(finding) == "<Finding eta_prime [ratio-sum-low]>"
+    assert isinstance(finding, zefmesons.Finding)
+
+
+@pytest.mark.parametrize("group", [None, "light", "charm", "bottom"])
+def test_the_same_findings_as_meson_table(meson_table, group):
+    arguments = [] if group is None else ["--group", group]
+    assert [str(f) for f in zefmesons.check(group)] == tool_findings(meson_table, *arguments)
+
+
+# Planted faults: (plant, [(rule, severity, meson, channel)]) beside the
+# library's own warning for eta_prime.
+PLANTED = [
+    ("first-faults", [("c-parity", "violation", "pi0", 1),
+                      ("parity", "violation", "eta", 1),
+                      ("c-parity", "violation", "J/psi", 1),
+                      ("landau-yang", "violation", "J/psi", 1)]),
+    ("pdg-spin", [("pdg-spin", "violation", "D+", None), ("pdg-spin", "violation", "D-", None)]),
+    ("cp-asymmetry", [("cp-asymmetry", "warning", "kaon0L", 3)]),
+]
+
+
+@pytest.mark.parametrize("plant, expected", PLANTED)
+def test_planted_faults(meson_table, plant, expected):
+    env = planting(plant)
+    found = json.loads(run_python("""
+        import json
+        import zefmesons
+        print(json.dumps([[str(f), f.rule, f.severity, f.meson, f.channel]
+                          for f in zefmesons.check()]))
+        """, env=env).stdout)
+    own = ("ratio-sum-low", "warning", "eta_prime", None)
+    assert sorted(tuple(f[1:]) for f in found) == sorted(expected + [own])
+    assert [f[0] for f in found] == tool_findings(meson_table, env=env)
+
+
+def test_check_makes_its_group_first_and_nothing_for_a_wrong_one():
+    outcome = fresh("""
+        import json
+        import zefmesons
+        try:
+            zefmesons.check("heavy")
+            raised = None
+        except ValueError as error:
+            raised = str(error)
+        made_by_wrong = len(zefmesons.particles())
+        findings = zefmesons.check("charm")
+        print(json.dumps([raised, made_by_wrong, len(findings),
+                          [p.name for p in zefmesons.particles()]]))
+        """)
+    raised, made_by_wrong, findings, made = outcome
+    assert "'heavy'" in raised
+    assert made_by_wrong == 0
+    assert findings == 0
+    assert made == ["D+", "D-", "D0", "anti_D0", "Ds+", "Ds-", "etac", "J/psi"]
