@@ -1,5 +1,6 @@
 #include "ZefChecks.hh"
 
+#include "ZefConjugation.hh"
 #include "ZefDecayTable.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
@@ -267,29 +268,11 @@ bool QuarkAntiquarkJpc(int doubledSpin, int parity, int cParity)
   return false;
 }
 
-// A channel as the conjugate-channel rule compares it: its kind and the
-// names in its slots, the order of the slots aside.
-struct ChannelKey
+// A channel as the conjugate-channel rule names the one it seeks: its kind
+// and daughters, "kl3: pi+ e- anti_nu_e".
+std::string ChannelText(ZefDecayChannelKind kind, const std::vector<std::string>& daughters)
 {
-  ZefDecayChannelKind kind;
-  std::vector<std::string> names;  // in the slots' order
-
-  bool Matches(const ChannelKey& other) const
-  {
-    if (kind != other.kind || names.size() != other.names.size()) return false;
-    return std::is_permutation(names.begin(), names.end(), other.names.begin());
-  }
-
-  std::string Text() const { return Concat(ZefDecayChannelKindName(kind), ": ", Joined(names)); }
-};
-
-ChannelKey Key(const ZefVDecayChannel& channel)
-{
-  ChannelKey key{channel.GetKind(), {}};
-  for (int i = 0; i < channel.GetNumberOfDaughters(); ++i) {
-    key.names.emplace_back(channel.GetDaughterName(i));
-  }
-  return key;
+  return Concat(ZefDecayChannelKindName(kind), ": ", Joined(daughters));
 }
 
 // Where a channel's conjugate is: its position in the antiparticle's table,
@@ -730,38 +713,28 @@ class Checker
       }
       return conjugates;
     }
-    std::vector<bool> used(antiTable->entries(), false);
+    // An unknown daughter is a finding of its own: sought as itself. One
+    // known without a known antiparticle has no conjugate to seek.
+    const physics::AntiparticleOf antiparticleOf =
+      [](const std::string& name) -> std::optional<std::string> {
+      const std::optional<Properties> daughter = Resolve(name);
+      if (!daughter) return name;
+      if (daughter->antiparticle.empty()) return std::nullopt;
+      return daughter->antiparticle;
+    };
+    const std::vector<physics::ConjugateMatch> matches =
+      physics::MatchConjugates(table, *antiTable, antiparticleOf, kRatioTolerance);
     for (std::size_t i = 0; i < table.entries(); ++i) {
-      const ZefVDecayChannel& channel = *table.GetDecayChannel(i);
-      ChannelKey key{channel.GetKind(), {}};
-      for (int d = 0; d < channel.GetNumberOfDaughters(); ++d) {
-        const std::string& name = channel.GetDaughterName(d);
-        const std::optional<Properties> daughter = Resolve(name);
-        // An unknown daughter is a finding of its own.
-        if (daughter && daughter->antiparticle.empty()) {
-          conjugates[i].missing =
-            Format("the antiparticle of %s is not in the particle table", name.c_str());
-        }
-        key.names.push_back(daughter ? daughter->antiparticle : name);
-      }
-      if (!conjugates[i].missing.empty()) continue;
-      std::optional<std::size_t> found;
-      for (std::size_t j = 0; j < antiTable->entries(); ++j) {
-        const ZefVDecayChannel& candidate = *antiTable->GetDecayChannel(j);
-        if (used[j] || !key.Matches(Key(candidate))) continue;
-        if (!found) found = j;
-        if (std::abs(candidate.GetBR() - channel.GetBR()) <= kRatioTolerance) {
-          found = j;
-          break;
-        }
-      }
-      if (found) {
-        used[*found] = true;
-        conjugates[i].index = found;
+      const physics::ConjugateMatch& match = matches[i];
+      if (match.unknown) {
+        conjugates[i].missing =
+          Format("the antiparticle of %s is not in the particle table", match.unknown->c_str());
+      } else if (match.index) {
+        conjugates[i].index = match.index;
       } else {
         conjugates[i].missing = Format(
           "no conjugate channel (%s) in %s",
-          key.Text().c_str(),
+          ChannelText(table.GetDecayChannel(i)->GetKind(), match.daughters).c_str(),
           &anti == &meson ? "its own table" : Concat(anti.GetParticleName(), "'s table").c_str());
       }
     }

@@ -5,53 +5,82 @@
 #include "ZefVDecayChannel.hh"
 
 #include <algorithm>
-#include <cstddef>
-#include <optional>
-#include <string>
-#include <vector>
+#include <cmath>
+#include <utility>
 
 namespace zef::physics
 {
 namespace
 {
-// The daughters of a channel, in a fixed order; conjugated, or none where
-// an antiparticle is not known.
-std::optional<std::vector<std::string>> Daughters(const ZefVDecayChannel& channel, bool conjugated)
+// Whether `candidate` holds exactly the names `daughters`, in any order.
+bool HoldsDaughters(const ZefVDecayChannel& candidate, const std::vector<std::string>& daughters)
 {
-  std::vector<std::string> names;
-  for (int i = 0; i < channel.GetNumberOfDaughters(); ++i) {
-    const std::string& name = channel.GetDaughterName(i);
-    if (!conjugated) {
-      names.push_back(name);
-      continue;
-    }
-    const ParticleNames* known = NamesOf(name);
-    if (known == nullptr) return std::nullopt;
-    names.emplace_back(known->antiparticle);
+  if (static_cast<std::size_t>(candidate.GetNumberOfDaughters()) != daughters.size()) {
+    return false;
   }
-  std::sort(names.begin(), names.end());
-  return names;
+  std::vector<std::string> names;
+  names.reserve(daughters.size());
+  for (int i = 0; i < candidate.GetNumberOfDaughters(); ++i) {
+    names.emplace_back(candidate.GetDaughterName(i));
+  }
+  return std::is_permutation(names.begin(), names.end(), daughters.begin());
 }
 }  // namespace
+
+std::vector<ConjugateMatch> MatchConjugates(const ZefDecayTable& table, const ZefDecayTable& other,
+                                            const AntiparticleOf& antiparticleOf,
+                                            double ratioTolerance)
+{
+  std::vector<ConjugateMatch> matches(table.entries());
+  std::vector<bool> used(other.entries(), false);
+  for (std::size_t i = 0; i < table.entries(); ++i) {
+    const ZefVDecayChannel& channel = *table.GetDecayChannel(i);
+    ConjugateMatch& match = matches[i];
+    for (int d = 0; d < channel.GetNumberOfDaughters() && !match.unknown; ++d) {
+      const std::string& name = channel.GetDaughterName(d);
+      std::optional<std::string> anti = antiparticleOf(name);
+      if (anti) {
+        match.daughters.push_back(std::move(*anti));
+      } else {
+        match.unknown = name;
+      }
+    }
+    if (match.unknown) {
+      match.daughters.clear();
+      continue;
+    }
+    for (std::size_t j = 0; j < other.entries(); ++j) {
+      const ZefVDecayChannel& candidate = *other.GetDecayChannel(j);
+      if (used[j] || candidate.GetKind() != channel.GetKind() ||
+          !HoldsDaughters(candidate, match.daughters)) {
+        continue;
+      }
+      if (!match.index) match.index = j;
+      if (std::abs(candidate.GetBR() - channel.GetBR()) <= ratioTolerance) {
+        match.index = j;
+        break;
+      }
+    }
+    if (match.index) used[*match.index] = true;
+  }
+  return matches;
+}
 
 bool ConjugateTables(const ZefDecayTable& table, const ZefDecayTable& conjugate)
 {
   if (table.entries() != conjugate.entries()) return false;
-  std::vector<bool> used(conjugate.entries(), false);
-  for (std::size_t i = 0; i < table.entries(); ++i) {
-    const ZefVDecayChannel& channel = *table.GetDecayChannel(i);
-    const std::optional<std::vector<std::string>> wanted = Daughters(channel, true);
-    if (!wanted) return false;
-    bool found = false;
-    for (std::size_t j = 0; !found && j < conjugate.entries(); ++j) {
-      const ZefVDecayChannel& other = *conjugate.GetDecayChannel(j);
-      if (used[j] || other.GetKind() != channel.GetKind() || other.GetBR() != channel.GetBR()) {
-        continue;
-      }
-      found = Daughters(other, false) == wanted;
-      used[j] = found;
+  const AntiparticleOf fromNames = [](const std::string& name) -> std::optional<std::string> {
+    const ParticleNames* known = NamesOf(name);
+    if (known == nullptr) return std::nullopt;
+    return std::string(known->antiparticle);
+  };
+  const std::vector<ConjugateMatch> matches =
+    MatchConjugates(table, conjugate, fromNames, /*ratioTolerance=*/0);
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    if (!matches[i].index || conjugate.GetDecayChannel(*matches[i].index)->GetBR() !=
+                               table.GetDecayChannel(i)->GetBR()) {
+      return false;
     }
-    if (!found) return false;
   }
   return true;
 }
