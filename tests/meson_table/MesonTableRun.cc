@@ -127,6 +127,13 @@ std::vector<std::string> Preloading(const std::string& path, std::vector<std::st
   return more;
 }
 
+std::string CommandLine(const std::vector<std::string>& args)
+{
+  std::string line = "meson-table";
+  for (const std::string& arg : args) line += " " + arg;
+  return line;
+}
+
 void ExpectExit(const Result& result, int exitCode)
 {
   EXPECT_EQ(result.signal, 0) << "meson-table died of signal " << result.signal;

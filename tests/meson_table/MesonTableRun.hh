@@ -58,6 +58,9 @@ Result RunMesonTable(const std::vector<std::string>& args);
 // the runtime the program brings.
 std::vector<std::string> Preloading(const std::string& path, std::vector<std::string> more = {});
 
+// The command line as a user types it, "meson-table ARG...", for a trace.
+std::string CommandLine(const std::vector<std::string>& args);
+
 // Expects a run that ended normally with `exitCode`.
 void ExpectExit(const Result& result, int exitCode);
 

@@ -53,9 +53,7 @@ TEST(MesonTableCheck, TheLibrarysTablesWarnOnlyOfEtaPrimesSum)
     {{"--check", "--group=bottom"}, "bottom", {}},
   };
   for (const Case& c : cases) {
-    std::string trace = "meson-table";
-    for (const std::string& arg : c.args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(c.args));
     std::size_t channels = 0;
     std::size_t mesons = 0;
     for (const ExpectedMeson& m : ExpectedMesons()) {

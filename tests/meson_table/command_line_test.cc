@@ -65,9 +65,7 @@ TEST(MesonTableCommandLine, AUsageErrorIsOneLineAndAPointerToTheHelp)
   };
 
   for (const Case& c : cases) {
-    std::string trace = "meson-table";
-    for (const std::string& arg : c.args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(c.args));
     const Result run = RunMesonTable(c.args);
     ExpectExit(run, 2);
     EXPECT_EQ(run.err, std::string("meson-table: ") + c.message + "\nTry 'meson-table --help'.\n");
@@ -119,9 +117,7 @@ TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
   };
 
   for (const Case& c : cases) {
-    std::string trace = "meson-table";
-    for (const std::string& arg : c.args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(c.args));
     const Result run = RunWith({.args = c.args, .input = kEdition2025});
     const Result reference = RunMesonTable(c.sameAs);
     ExpectExit(run, 0);
@@ -187,9 +183,7 @@ TEST(MesonTableOutput, AFailedWriteIsReportedWithItsOwnStatus)
   for (const Target target : {Target{Stdout::DevFull, "No space left on device"},
                               Target{Stdout::Closed, "Bad file descriptor"}}) {
     for (const std::vector<std::string>& args : kEveryOutput) {
-      std::string trace = std::string("to ") + target.reason + ": meson-table";
-      for (const std::string& arg : args) trace += " " + arg;
-      SCOPED_TRACE(trace);
+      SCOPED_TRACE(std::string("to ") + target.reason + ": " + CommandLine(args));
       const Result run = RunWith({.args = args, .out = target.out});
       ExpectExit(run, 3);
       EXPECT_EQ(run.err, std::string("meson-table: write error: ") + target.reason + "\n");
@@ -212,9 +206,7 @@ TEST(MesonTableOutput, AFailedWriteOutranksWhatWasFound)
     {{"--check", "pi0"}, Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {"ZEF_PLANT=c-parity"}), ""},
   };
   for (const Case& c : cases) {
-    std::string trace = "meson-table";
-    for (const std::string& arg : c.args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(c.args));
     ExpectExit(RunWith({.args = c.args, .environment = c.environment}), 4);
     const Result run =
       RunWith({.args = c.args, .out = Stdout::DevFull, .environment = c.environment});
@@ -228,9 +220,7 @@ TEST(MesonTableOutput, AFailedWriteOutranksWhatWasFound)
 TEST(MesonTableOutput, AReaderThatHasGoneEndsItQuietly)
 {
   for (const std::vector<std::string>& args : kEveryOutput) {
-    std::string trace = "meson-table";
-    for (const std::string& arg : args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(args));
 
     const Result killed = RunWith({.args = args, .out = Stdout::ClosedPipe});
     EXPECT_EQ(killed.signal, SIGPIPE);

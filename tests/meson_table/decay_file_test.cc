@@ -195,9 +195,7 @@ TEST(MesonTableDecayFile, WritesTheMesonsChosen)
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--dec"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    std::string trace = "meson-table";
-    for (const std::string& arg : args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(args));
     const Result run = RunMesonTable(args);
     ExpectExit(run, 0);
     const DecayFile file(run.out);

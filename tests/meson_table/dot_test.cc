@@ -64,9 +64,7 @@ TEST(MesonTableDot, DrawsEachChannelAndProductOnce)
     {{"--dot", "kaon+", "kaon+", "321"}, {"kaon+"}},
   };
   for (const Case& c : cases) {
-    std::string trace = "meson-table";
-    for (const std::string& arg : c.args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(c.args));
     std::set<std::string> particles;
     std::size_t channels = 0;
     std::multiset<std::string> edges;
@@ -191,9 +189,7 @@ TEST(MesonTableDot, DrawsChargeConjugatesOnce)
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--dot", "--cc"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    std::string trace = "meson-table";
-    for (const std::string& arg : args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(args));
     const Result run = RunMesonTable(args);
     ExpectExit(run, 0);
     EXPECT_EQ(run.err, "");

@@ -83,9 +83,7 @@ TEST(MesonTableNames, AnOperandThatNamesNothingShownIsExplained)
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--csv"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    std::string trace = "meson-table";
-    for (const std::string& arg : args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(args));
     const Result run = RunMesonTable(args);
     ExpectExit(run, 4);
     EXPECT_EQ(run.err, "meson-table: " + c.err + "\n");

@@ -231,9 +231,7 @@ TEST(MesonTableOperands, ChooseTheRowsOfEveryForm)
      "meson-table: no meson '\\033[31m'\n"},
   };
   for (const Case& c : cases) {
-    std::string trace = "meson-table";
-    for (const std::string& arg : c.args) trace += " " + arg;
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(CommandLine(c.args));
     const Result run = RunMesonTable(c.args);
     ExpectExit(run, c.status);
     EXPECT_EQ(run.err, c.err);
