@@ -12,7 +12,7 @@ endif()
 
 # The pages in the order the site lists them; mainpage is its front page.
 set(ZEF_DOC_PAGES
-  mainpage meson-table names decay-file pictures python contract building debian development)
+  mainpage meson-table python contract building debian development)
 
 # The installed headers of `target`, as absolute paths.
 function(zef_installed_headers target out)
@@ -84,7 +84,7 @@ add_custom_command(OUTPUT "${ZEF_DOC_OUTPUT}/html/index.html"
   WORKING_DIRECTORY "${ZEF_DOC_OUTPUT}"
   COMMENT "The site and API reference (doxygen)"
   VERBATIM)
-# The pictures docs/pictures.md shows: the light group's decay graph, plain
+# The pictures the tool's page shows: the light group's decay graph, plain
 # and with --cc, drawn by meson-table and Graphviz's dot into the site's
 # images once Doxygen has made the site. Without either program there are
 # none.

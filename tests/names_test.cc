@@ -1,10 +1,11 @@
 // The names table: its 28 mesons against the project's one list of the
 // classes and what they define, its PDG spellings against the Particle Data
 // Group's own tables in tests/data, its lookups and suggestions, and the
-// documentation's copy of it.
+// copy of it on the tool's page.
 
 #include "MesonAccessors.hh"
 #include "MesonData.hh"
+#include "PageSection.hh"
 #include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 
@@ -239,15 +240,16 @@ TEST(NamesTable, KeepsTheNameOfAParticleItDoesNotKnow)
   EXPECT_EQ(zef::physics::DecayFileName("anti_nu_mu"), "anti-nu_mu");
 }
 
-// docs/names.md shows the table: every row of it, field by field.
+// The tool's page shows the table in its section on names: every row of
+// it, field by field.
 TEST(NamesTable, IsTheDocumentationsTable)
 {
-  std::ifstream page(ZEF_DOCS_DIR "/names.md");
-  ASSERT_TRUE(page) << "cannot read docs/names.md";
+  const std::string page = ZEF_DOCS_DIR "/meson-table.md";
+  const std::string heading = "The names of the particles";
+  SCOPED_TRACE(page + ", section " + heading);
   // Rows "| `name` | code | group | `PDG`, `PDG` | `decay` | `html` | `latex` |".
   std::map<std::string, std::vector<std::string>> rows;
-  std::string line;
-  while (std::getline(page, line)) {
+  for (const std::string& line : PageSection(page, heading)) {
     if (!line.starts_with("| `")) continue;  // a row of one of the tables
     std::vector<std::string> cells;
     std::size_t start = 1;
@@ -272,7 +274,7 @@ TEST(NamesTable, IsTheDocumentationsTable)
     for (const ParticleNames& p : *table) {
       SCOPED_TRACE(p.name);
       const auto row = rows.find(code(p.name));
-      ASSERT_NE(row, rows.end()) << "docs/names.md has no row";
+      ASSERT_NE(row, rows.end()) << "the page has no row";
       ++shown;
       std::string pdg;
       for (const char* name : p.pdgNames) {

@@ -1,7 +1,7 @@
 // The decay tables in the decay-file format that event generators read: a
 // block per meson, "Decay NAME", one line per channel, "RATIO DAUGHTER...
 // MODEL;", then "Enddecay"; "End" closes the file. Names are the format's
-// (K_L0, anti-nu_mu, eta'); docs/decay-file.md describes the models.
+// (K_L0, anti-nu_mu, eta'); docs/meson-table.md describes the models.
 
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"

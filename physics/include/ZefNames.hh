@@ -6,7 +6,7 @@
 // decay-file format's, and the labels of the pictures (Graphviz HTML labels,
 // LaTeX as matplotlib's mathtext reads it). One table, in one place:
 // meson-table's operands, its --dec and --dot forms and the Python module's
-// lookups and labels all read it, and docs/names.md shows it. Internal:
+// lookups and labels all read it, and docs/meson-table.md shows it. Internal:
 // neither installed nor exported.
 
 #include <array>

@@ -1,6 +1,7 @@
 // The manual page against the help.
 
 #include "MesonTableRun.hh"
+#include "PageSection.hh"
 #include "ZefChecks.hh"
 
 #include <gtest/gtest.h>
@@ -68,8 +69,8 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
   }
 }
 // The rules of --check as the engine lists them, each with its tag, its
-// severity and its one line: in the help, the manual page and the
-// documentation page alike.
+// severity and its one line: in the help, the manual page and the tool's
+// page of the documentation alike.
 TEST(MesonTableManual, ListTheRulesOfTheChecksAsTheEngineDoes)
 {
   using zef::checks::Rule;
@@ -123,17 +124,15 @@ TEST(MesonTableManual, ListTheRulesOfTheChecksAsTheEngineDoes)
   }
   EXPECT_EQ(manRules, engine) << "the manual page";
 
-  std::ifstream doc(ZEF_CHECKS_DOC);
-  ASSERT_TRUE(doc) << "cannot read " << ZEF_CHECKS_DOC;
   std::set<std::string> docRules;
   const std::regex docRule(R"(^\| `([a-z-]+)` \| (violation|warning) \| (.*) \|$)");
-  while (std::getline(doc, line)) {
+  for (const std::string& docLine : PageSection(ZEF_TOOL_PAGE, "The rules")) {
     std::smatch match;
-    if (std::regex_match(line, match, docRule)) {
+    if (std::regex_match(docLine, match, docRule)) {
       docRules.insert(
         entry(match[1], match[2], std::regex_replace(match[3].str(), std::regex(R"(\\\|)"), "|")));
     }
   }
-  EXPECT_EQ(docRules, engine) << ZEF_CHECKS_DOC;
+  EXPECT_EQ(docRules, engine) << ZEF_TOOL_PAGE << ", section The rules";
 }
 }  // namespace

@@ -7,7 +7,8 @@
 # the README says it prints. Where ZEF_PYTHON names the Python interpreter
 # the install's Python module was built for, the README's Python example
 # runs as its command line says, with that interpreter first on the PATH,
-# and must print the README's output block for it.
+# and must print the README's output block for it; so does its pandas
+# example, run the same way, where that interpreter has pandas.
 #
 # Usage: build-snippets.sh <README.md> <prefix> <work dir> [<libdir>]
 # Tools come from CMAKE and CXX if set; cmake itself honours CMAKE_GENERATOR.
@@ -57,16 +58,31 @@ printed=$(cd "$work/src" && CXX="$cxx" bash -euo pipefail build-with-pkg-config.
 [ "$printed" = "$expected" ] || fail "app (pkg-config) prints '$printed', the README says '$expected'"
 echo "the README's snippets build and print: $printed"
 
-if [ -n "${ZEF_PYTHON:-}" ]; then
-  for name in example.py run-example.sh; do
-    snippet "$name" | sed "s|/opt/zefmesons|$prefix|g" >"$work/src/$name"
-    [ -s "$work/src/$name" ] || fail "the README has no snippet $name"
-  done
-  expected=$(snippet example.py output)
-  [ -n "$expected" ] || fail "the README does not say what example.py prints"
-  python_dir=$(dirname "$ZEF_PYTHON")
-  printed=$(cd "$work/src" && PATH="$python_dir:$PATH" bash -euo pipefail run-example.sh)
+# A Python snippet, run as run-example.sh runs example.py, must print the
+# README's output block for it.
+run_python_snippet() {
+  local name=$1 expected printed
+  snippet "$name" >"$work/src/$name"
+  [ -s "$work/src/$name" ] || fail "the README has no snippet $name"
+  expected=$(snippet "$name" output)
+  [ -n "$expected" ] || fail "the README does not say what $name prints"
+  sed "s|example\.py|$name|g" "$work/src/run-example.sh" >"$work/src/run-$name.sh"
+  printed=$(cd "$work/src" && PATH="$python_dir:$PATH" bash -euo pipefail "run-$name.sh")
   [ "$printed" = "$expected" ] ||
-    fail "example.py prints:"$'\n'"$printed"$'\n'"the README says:"$'\n'"$expected"
+    fail "$name prints:"$'\n'"$printed"$'\n'"the README says:"$'\n'"$expected"
+}
+
+if [ -n "${ZEF_PYTHON:-}" ]; then
+  python_dir=$(dirname "$ZEF_PYTHON")
+  snippet run-example.sh | sed "s|/opt/zefmesons|$prefix|g" >"$work/src/run-example.sh"
+  [ -s "$work/src/run-example.sh" ] || fail "the README has no snippet run-example.sh"
+  run_python_snippet example.py
   echo "the README's Python example prints what the README says"
+  # The pandas example needs pandas, which tools/install-deps test installs.
+  if "$ZEF_PYTHON" -c "import pandas" 2>/dev/null; then
+    run_python_snippet table.py
+    echo "the README's pandas example prints what the README says"
+  else
+    echo "the README's pandas example not run: $ZEF_PYTHON has no pandas"
+  fi
 fi
