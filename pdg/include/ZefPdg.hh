@@ -32,8 +32,13 @@
 //
 // with columns 33, 52, 61, 70, 89, 98 and 107 blank and nothing past column
 // 128. A value and its errors may be blank together: the file gives none.
-// Lines that begin with '*' are documentation; the first of them is the
-// file's title. Blank lines are skipped; a line may end in CR LF.
+// A number is a decimal with an optional sign and an optional exponent of
+// one optional sign and digits, read by value (E-017 is E-17); a non-zero
+// number beyond a double's range or below its smallest normal value is out
+// of range, and a zero is +0 however written. Lines that begin with '*' are
+// documentation, of any length; the first of them is the file's title (its
+// first 4,096 characters). Blank lines are skipped; a line may end in CR LF;
+// a UTF-8 byte-order mark may open the file.
 
 #include <cstdint>
 #include <cstdio>
