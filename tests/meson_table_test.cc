@@ -31,11 +31,12 @@
 #include <string_view>
 #include <vector>
 
-#if !defined(MESON_TABLE_PATH) || !defined(MESON_TABLE_DATA_DIR) || \
-  !defined(MESON_TABLE_MANPAGE) || !defined(MESON_TABLE_README) ||  \
-  !defined(ZEF_PROJECT_VERSION) || !defined(ZEF_DOT_PATH) || !defined(ZEF_FAILING_CLOSE_PATH)
+#if !defined(MESON_TABLE_PATH) || !defined(MESON_TABLE_DATA_DIR) ||                             \
+  !defined(MESON_TABLE_MANPAGE) || !defined(MESON_TABLE_README) ||                              \
+  !defined(ZEF_PROJECT_VERSION) || !defined(ZEF_DOT_PATH) || !defined(ZEF_FAILING_CLOSE_DIR) || \
+  !defined(ZEF_FAILING_CLOSE_NAME)
 #error \
-  "MESON_TABLE_PATH, MESON_TABLE_DATA_DIR, MESON_TABLE_MANPAGE, MESON_TABLE_README, ZEF_PROJECT_VERSION, ZEF_DOT_PATH and ZEF_FAILING_CLOSE_PATH must be defined"
+  "MESON_TABLE_PATH, MESON_TABLE_DATA_DIR, MESON_TABLE_MANPAGE, MESON_TABLE_README, ZEF_PROJECT_VERSION, ZEF_DOT_PATH and ZEF_FAILING_CLOSE_DIR/_NAME must be defined"
 #endif
 
 namespace
@@ -632,8 +633,11 @@ TEST(MesonTableOutput, AFailedCloseIsAWriteError)
     const char* const asanOptions = std::getenv("ASAN_OPTIONS");
     std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
     if (asanOptions != nullptr && *asanOptions != '\0') asan += std::string(":") + asanOptions;
-    const Result run =
-      RunWith({.args = args, .environment = {"LD_PRELOAD=" ZEF_FAILING_CLOSE_PATH, asan}});
+    // Preloaded by name from its directory: LD_PRELOAD splits at blanks.
+    const Result run = RunWith(
+      {.args = args,
+       .environment = {
+         "LD_PRELOAD=" ZEF_FAILING_CLOSE_NAME, "LD_LIBRARY_PATH=" ZEF_FAILING_CLOSE_DIR, asan}});
     ExpectExit(run, 3);
     EXPECT_EQ(run.err, "meson-table: write error: Input/output error\n");
   }

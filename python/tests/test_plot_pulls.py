@@ -56,5 +56,6 @@ def test_bad_input_one_line_and_no_figure(arguments, status, message, data_dir, 
     arguments = [os.path.join(data_dir, a) for a in arguments]
     result = plot_pulls(*arguments, cwd=tmp_path)
     assert result.returncode == status
-    assert message in result.stderr.splitlines()[-1], result.stderr
+    # A file name of more than plain characters (a blank) comes quoted.
+    assert message in result.stderr.splitlines()[-1].replace("'", ""), result.stderr
     assert not (tmp_path / "pulls.png").exists()
