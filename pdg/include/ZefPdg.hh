@@ -137,7 +137,7 @@ struct Comparison
 {
   std::string name;
   int code = 0;
-  const Entry* entry = nullptr;  // null: the code is not in the file
+  const Entry* entry = nullptr;  // into the table; null: the code is not in the file
   Quantity mass;
   Quantity width;
   std::optional<double> lifetime;     // ns; none where the meson sets none (0)
@@ -146,9 +146,14 @@ struct Comparison
   bool beyondThreeErrors = false;     // |pull| > 3 in mass or width
 };
 
+// A row's entry points into `table`, which must outlive the rows: a
+// temporary table, which would die first, is refused.
 Comparison Compare(const ZefParticleDefinition& meson, const Table& table);
 std::vector<Comparison> Compare(const std::vector<const ZefParticleDefinition*>& mesons,
                                 const Table& table);
+Comparison Compare(const ZefParticleDefinition& meson, Table&& table) = delete;
+std::vector<Comparison> Compare(const std::vector<const ZefParticleDefinition*>& mesons,
+                                Table&& table) = delete;
 
 // Columns: name, pdg, mass_MeV, pdg_mass_MeV, pdg_mass_err_MeV, mass_pull,
 // width_MeV, pdg_width_MeV, pdg_width_err_MeV, width_pull, lifetime_ns,
