@@ -165,12 +165,9 @@ std::optional<Number> ReadNumber(std::string_view line, Field field, const std::
   if (number.value == 0 ? !zeroMantissa : number.value < std::numeric_limits<double>::min()) {
     fail("is out of range");
   }
-  // A zero is 0 whatever its sign: -0.0E+00 is stored, and shown, as 0.
-  if (number.value == 0) {
-    number.value = 0;
-  } else if (negative) {
-    number.value = -number.value;
-  }
+  // The mantissa was read without its sign, so a zero is +0: -0.0E+00 is
+  // stored, and shown, as 0.
+  if (negative && number.value != 0) number.value = -number.value;
   // The unit of the last digit is no value of the file's, and may lie out
   // of range where the value is 0 (0E+99999999): it is then infinite, or 0.
   const long unit = scaled - static_cast<long>(fraction.size());
