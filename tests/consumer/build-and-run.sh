@@ -139,11 +139,14 @@ case $way in
     rm -rf "$work"
     mkdir -p "$work"
     export PKG_CONFIG_PATH="$libdir/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
-    zef_pkg_config_words pcfiledir "$pkg_config" --variable=pcfiledir zefmesons
+    # pkg-config's variables and flags, a blank in a path escaped: read
+    # back as the words they are.
+    mapfile -d '' -t pcfiledir < <(zef_pkg_config_words "$("$pkg_config" --variable=pcfiledir zefmesons)")
     [ "$(realpath "${pcfiledir[*]}")" = "$(realpath "$libdir/pkgconfig")" ] ||
       fail "pkg-config found zefmesons in ${pcfiledir[*]}, not in $libdir/pkgconfig"
-    zef_pkg_config_words flags "$pkg_config" --cflags --libs zefmesons
-    zef_pkg_config_words pc_libdir "$pkg_config" --variable=libdir zefmesons
+    printed=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
+    mapfile -d '' -t flags < <(zef_pkg_config_words "$printed")
+    mapfile -d '' -t pc_libdir < <(zef_pkg_config_words "$("$pkg_config" --variable=libdir zefmesons)")
     "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror "$here/main.cc" \
       -DZEF_PACKAGE_VERSION="\"$("$pkg_config" --modversion zefmesons)\"" \
       -o "$work/consumer" "${flags[@]}" -Wl,-rpath,"${pc_libdir[*]}"

@@ -103,8 +103,8 @@ echo "--- pkg-config, zefmesons.pc requiring the host's module"
 export PKG_CONFIG_PATH="$zefmesons/lib/pkgconfig:$host/lib/pkgconfig"
 requires=$("$pkg_config" --print-requires zefmesons)
 [ "$requires" = host-particles ] || fail "zefmesons.pc requires '$requires', not host-particles"
-zef_pkg_config_words flags "$pkg_config" --cflags --libs zefmesons ||
-  fail "pkg-config cannot resolve zefmesons"
+printed=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
+mapfile -d '' -t flags < <(zef_pkg_config_words "$printed")
 echo "pkg-config --cflags --libs zefmesons:$(printf " '%s'" "${flags[@]}")"
 # shellcheck disable=SC2086  # the sanitizer flags are meant to split into words
 "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror $sanitize "${checker_sources[@]}" \
@@ -119,8 +119,8 @@ echo "--- pkg-config, no module of the host named"
 export PKG_CONFIG_PATH="$work/zefmesons-bare/lib/pkgconfig"
 requires=$("$pkg_config" --print-requires zefmesons)
 [ -z "$requires" ] || fail "without a module named, zefmesons.pc requires '$requires'"
-zef_pkg_config_words flags "$pkg_config" --cflags --libs zefmesons ||
-  fail "pkg-config cannot resolve zefmesons"
+printed=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
+mapfile -d '' -t flags < <(zef_pkg_config_words "$printed")
 echo "pkg-config --cflags --libs zefmesons:$(printf " '%s'" "${flags[@]}")"
 # The host library's flags are the consumer's to add.
 # shellcheck disable=SC2086  # the sanitizer flags are meant to split into words

@@ -11,14 +11,12 @@ zef_loaded_path() {
   ldd "$1" | sed -n "s/^[[:space:]]*$name => \\(.*\\) (0x[0-9a-f]*)\$/\\1/p"
 }
 
-# zef_pkg_config_words ARRAY PKG_CONFIG ARGUMENT...: the words pkg-config
-# prints, into the array named ARRAY. pkg-config writes a blank within a word
+# zef_pkg_config_words TEXT: the words of pkg-config's output TEXT, each
+# ended by a NUL, for mapfile -d ''. pkg-config writes a blank within a word
 # as "\ "; read without -r undoes each backslash escape, and runs nothing.
-# Fails where pkg-config fails.
 zef_pkg_config_words() {
-  local -n words=$1
-  local output
-  output=$("${@:2}") || return 1
+  local words
   # shellcheck disable=SC2162  # the backslashes are pkg-config's escapes, to be undone
-  read -a words <<<"$output"
+  read -a words <<<"$1"
+  [ ${#words[@]} -eq 0 ] || printf '%s\0' "${words[@]}"
 }
