@@ -326,7 +326,7 @@ TEST(PdgReader, AcceptsEachFormTheLayoutAllows)
      0,
      1.8e-4,
      1.8e-4,
-     std::numeric_limits<double>::infinity(),
+     std::numeric_limits<double>::max(),
      true},
     {"a zero with a long negative exponent",
      DataLine().Mass("0.0E-99999999").Text(),

@@ -169,12 +169,13 @@ std::optional<Number> ReadNumber(std::string_view line, Field field, const std::
   // stored, and shown, as 0.
   if (negative && number.value != 0) number.value = -number.value;
   // The unit of the last digit is no value of the file's, and may lie out
-  // of range where the value is 0 (0E+99999999): it is then infinite, or 0.
+  // of range where the value is 0 (0E+99999999): it is then the largest
+  // double, which any difference lies within half of, or 0.
   const long unit = scaled - static_cast<long>(fraction.size());
   const std::string power = Format("1e%ld", unit);
   if (std::from_chars(power.data(), power.data() + power.size(), number.lastDigit).ec !=
       std::errc()) {
-    number.lastDigit = unit > 0 ? std::numeric_limits<double>::infinity() : 0;
+    number.lastDigit = unit > 0 ? std::numeric_limits<double>::max() : 0;
   }
   return number;
 }
