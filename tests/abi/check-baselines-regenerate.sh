@@ -3,8 +3,10 @@
 # given the build tree tools/check-abi made, with the tests' probed build of
 # the layer built into it as well, and named by a path relative to another
 # directory, it takes the ABI baselines and the symbols files afresh, and
-# they are the committed ones byte for byte: no source location or build
-# path in them, and nothing of the probed layer.
+# they are the committed ones: the symbols files byte for byte, the
+# baselines too, or their same lines in another order where a declaration
+# moved in its source; no source location or build path in them, and
+# nothing of the probed layer.
 #
 # Usage: tests/abi/check-baselines-regenerate.sh [BUILD_DIR]   (default build/abi)
 set -euo pipefail
@@ -36,11 +38,19 @@ relative=$(realpath --relative-to="$scratch/elsewhere" "$build")
 echo "tools/update-abi-baseline $relative, from another directory:"
 (cd "$scratch/elsewhere" && "$tree/tools/update-abi-baseline" "$relative") | sed 's/^/  /'
 
+# A baseline lists the declarations in the order of their sources' lines
+# (it shows no line): a declaration moved in its header, a comment above it
+# grown, gives the same lines in another order, which abidiff takes as the
+# same interface and which needs no new baseline. Anything else differs.
 changed=0
 for file in abi/*.abi debian/*.symbols; do
-  if ! diff -u "$root/$file" "$tree/$file" >"$scratch/diff"; then
+  if cmp -s "$root/$file" "$tree/$file"; then
+    echo "$file: unchanged"
+  elif [[ $file == *.abi ]] && cmp -s <(sort "$root/$file") <(sort "$tree/$file"); then
+    echo "$file: the same declarations, in another order (a declaration moved in its source)"
+  else
     echo "FAIL: $file taken afresh differs from the committed one:" >&2
-    head -n 40 "$scratch/diff" >&2
+    diff -u "$root/$file" "$tree/$file" | head -n 40 >&2
     changed=1
   fi
 done
@@ -52,4 +62,4 @@ done
 if probe=$(grep -l ZefOperation "$tree"/abi/*.abi "$tree"/debian/*.symbols); then
   fail "the baselines hold the operation probe: $probe"
 fi
-echo "abi/ and debian/*.symbols taken afresh: no difference, nothing of the probed layer"
+echo "abi/ and debian/*.symbols taken afresh: the committed interface, nothing of the probed layer"
