@@ -2,7 +2,8 @@
 # with @ONLY, setting ZEF_PC_PREFIX, ZEF_PC_LIBDIR and ZEF_PC_INCLUDEDIR
 # first. Where the install directories are relative, the prefix is found
 # from the .pc file's own directory, so `cmake --install --prefix <anywhere>`
-# gives a working file; absolute directories are written as they are.
+# gives a working file; absolute directories are written as they are, a
+# blank in them escaped as pkg-config reads it.
 set(ZEF_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 
 function(zef_configure_pkgconfig template output)
@@ -20,5 +21,8 @@ function(zef_configure_pkgconfig template output)
   else()
     set(ZEF_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
   endif()
+  foreach(dir ZEF_PC_PREFIX ZEF_PC_LIBDIR ZEF_PC_INCLUDEDIR)
+    string(REPLACE " " "\\ " ${dir} "${${dir}}")
+  endforeach()
   configure_file("${template}" "${output}" @ONLY)
 endfunction()

@@ -7,6 +7,7 @@
 #include "FreshProcess.hh"
 #include "ZefDecayTable.hh"
 #include "ZefIndexHash.hh"
+#include "ZefOperationProbe.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefPhaseSpaceDecayChannel.hh"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -117,6 +119,29 @@ TEST(TableLookup, FindsAndMissesWhenKeysCluster)
       ASSERT_EQ(Table().FindParticle(missingName), nullptr) << "name " << missingName;
       ASSERT_EQ(Table().FindParticle(missingCode), nullptr) << "code " << missingCode;
     }
+  });
+}
+
+// Names whose hashes agree whole, through the tests' build of the layer,
+// which lets a test choose the name index's hash: each name finds its own
+// definition, one never entered finds none, and one entered is refused
+// again by name alone.
+TEST(TableLookup, NamesWhoseHashesAgreeAreToldApartByTheNameItself)
+{
+  RunInFreshProcess([] {
+    ZefOperationProbe::SetNameHash([](std::string_view) -> std::size_t { return 42; });
+    const std::vector<std::string> names = {"first", "second", "third"};
+    std::vector<ZefParticleDefinition*> made;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      made.push_back(MakeParticle(names[i], 900 + static_cast<int>(i)));
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(Table().FindParticle(names[i]), made[i]) << names[i];
+    }
+    EXPECT_EQ(Table().FindParticle("never entered"), nullptr);
+    EXPECT_THROW(MakeParticle("second", 999), ZefDuplicateParticleError);
+    EXPECT_EQ(Table().entries(), names.size());
+    ZefOperationProbe::SetNameHash(nullptr);
   });
 }
 

@@ -8,8 +8,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -74,14 +77,17 @@ const ZefParticleDefinition& Meson(const std::string& name, int code, double mas
 
 // The file states 1.3957E-01 GeV, to 1E-05 GeV (0.01 MeV), with errors of
 // 0.1 MeV above and 0.2 MeV below; 1.000E-12 GeV (1e-9 MeV) of width with
-// 1E-15 GeV either side.
+// 1E-15 GeV either side. Code 700 states 1.000E+00 GeV to 1 MeV with 0.5 MeV
+// either side, all exact in binary, as are the boundaries: half a unit is
+// 0.5 MeV, three errors 1.5 MeV.
 const Table& File()
 {
   static const Table table = Table::ReadText(
     "* TEST TABLE\n" +
       Line("100", "1.3957E-01", "+1.0E-04", "-2.0E-04", "1.000E-12", "+1.0E-15", "-1.0E-15", "+") +
       Line("200", "5.000E-01", "+0.0E+00", "-0.0E+00", "0.E+00", "+0.0E+00", "-0.0E+00", "0") +
-      Line("300", "1.000E+00", "", "", "", "", "", "-1/3"),
+      Line("300", "1.000E+00", "", "", "", "", "", "-1/3") +
+      Line("700", "1.000E+00", "+5.0E-04", "-5.0E-04", "", "", "", "0"),
     "test.txt");
   return table;
 }
@@ -120,6 +126,39 @@ TEST(PdgComparison, ADifferenceBelowHalfTheLastDigitIsNone)
       EXPECT_NEAR(*row.mass.pull, *c.pull, 1e-6);
     }
     EXPECT_EQ(row.beyondThreeErrors, std::abs(c.pull.value_or(0)) > 3);
+  }
+}
+
+// Exactly at the two limits: half a unit in the last digit is a real
+// difference (only less rounds away), and a pull of exactly 3 is not beyond
+// three errors (only more is).
+TEST(PdgComparison, TheLimitsThemselvesCountAsInside)
+{
+  struct Case
+  {
+    const char* meson = nullptr;
+    double mass = 0;  // MeV
+    double difference = 0;
+    double pull = 0;
+    bool beyond = false;
+  };
+  const Case cases[] = {
+    {"just under half a unit above", 1000.4999999, 0, 0, false},
+    {"half a unit above", 1000.5, 0.5, 1, false},
+    {"half a unit below", 999.5, -0.5, -1, false},
+    {"three errors above", 1001.5, 1.5, 3, false},
+    {"three errors below", 998.5, -1.5, -3, false},
+    {"just over three errors above", 1001.5000001, 1.5000001, 3.0000002, true},
+    {"just over three errors below", 998.4999999, -1.5000001, -3.0000002, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meson);
+    const Comparison row = Compare(Meson(c.meson, 700, c.mass, 0, 0, 0), File());
+    ASSERT_TRUE(row.mass.difference);
+    EXPECT_NEAR(*row.mass.difference, c.difference, 1e-9);
+    ASSERT_TRUE(row.mass.pull);
+    EXPECT_NEAR(*row.mass.pull, c.pull, 1e-9);
+    EXPECT_EQ(row.beyondThreeErrors, c.beyond);
   }
 }
 
@@ -178,7 +217,10 @@ TEST(PdgComparison, ANegativeCodeHasTheOppositeCharge)
     {"plus as minus", -100, +1, false},
     {"neutral", 100, 0, false},
     {"anti third", -300, 1.0 / 3, true},
-    {"absent", 400, 0, std::nullopt},
+    {"absent", 500, 0, std::nullopt},
+    {"absent, negative", -500, 0, std::nullopt},
+    // It has no positive counterpart: no entry, and no overflow finding one.
+    {"the most negative code", std::numeric_limits<int>::min(), 0, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.meson);
@@ -188,6 +230,21 @@ TEST(PdgComparison, ANegativeCodeHasTheOppositeCharge)
     EXPECT_EQ(row.entry != nullptr, c.agrees.has_value());
   }
 }
+
+// A row points into its table, so a temporary table, gone before the row
+// is read, is refused when the program is compiled.
+template <class TableArgument>
+concept ComparableWith = requires(const ZefParticleDefinition& meson,
+                                  const std::vector<const ZefParticleDefinition*>& mesons,
+                                  TableArgument&& table)
+{
+  Compare(meson, std::forward<TableArgument>(table));
+  Compare(mesons, std::forward<TableArgument>(table));
+};
+static_assert(ComparableWith<const Table&>);
+static_assert(ComparableWith<Table&>);
+static_assert(!ComparableWith<Table>, "a temporary table would leave its rows dangling");
+static_assert(!ComparableWith<Table&&>);
 
 TEST(PdgComparison, TheCsvFormLeavesEmptyWhatARowDoesNotHold)
 {

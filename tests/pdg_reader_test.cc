@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +84,19 @@ class DataLine
 
 const std::string kTitle = "* A TITLE\n";
 
+// The table `read` returns, or none, its refusal a failure of the case at
+// hand alone.
+template <class Read>
+std::optional<Table> Accepted(Read read)
+{
+  try {
+    return read();
+  } catch (const FileError& error) {
+    ADD_FAILURE() << "refused: " << error.what();
+    return std::nullopt;
+  }
+}
+
 std::string Text(const DataLine& line) { return kTitle + line.Text() + "\n"; }
 
 // A line that does not fit: the file and its line (2, after the title), and
@@ -130,6 +146,26 @@ TEST(PdgReader, RefusesALineThatBreaksARuleOfTheLayout)
     {"a value fits a double",
      DataLine().Mass("1.0E+999").Text(),
      "mass '1.0E+999' in columns 34-51 is out of range"},
+    {"one sign in an exponent",
+     DataLine().Mass("4.93677E+-01").Text(),
+     "mass '4.93677E+-01' in columns 34-51 is not a number"},
+    {"one sign in an exponent, - first",
+     DataLine().Mass("4.93677E-+01").Text(),
+     "mass '4.93677E-+01' in columns 34-51 is not a number"},
+    {"a non-zero value with a long exponent",
+     DataLine().Mass("1.0E+99999999").Text(),
+     "mass '1.0E+99999999' in columns 34-51 is out of range"},
+    {"a non-zero value with a long negative exponent",
+     DataLine().Mass("1.0E-99999999").Text(),
+     "mass '1.0E-99999999' in columns 34-51 is out of range"},
+    {"an error below the smallest normal double",
+     DataLine().Left(53, "+5.E-324").Text(),
+     "mass error '+5.E-324' in columns 53-60 is out of range"},
+    // 2.2250738585072014E-308 MeV, the smallest normal double, is
+    // 2.225...E-311 GeV.
+    {"a value just below the smallest normal double",
+     DataLine().Mass("2.2E-311").Text(),
+     "mass '2.2E-311' in columns 34-51 is out of range"},
     {"a mass is not negative",
      DataLine().Mass("-1.0E-01").Text(),
      "mass in columns 34-51 is negative"},
@@ -270,12 +306,57 @@ TEST(PdgReader, AcceptsEachFormTheLayoutAllows)
      0,
      1e-5,
      true},
+    {"a + error of zero written -0",
+     DataLine().Left(53, "-0.0E+00").Text(),
+     139.57039,
+     0,
+     1.8e-4,
+     1e-5,
+     true},
+    {"a zero value written -0", DataLine().Mass("-0.0E+00").Text(), 0, 1.8e-4, 1.8e-4, 100, true},
+    {"an exponent with leading zeros",
+     DataLine().Mass("5.317E-000017").Text(),
+     5.317e-14,
+     1.8e-4,
+     1.8e-4,
+     1e-17,
+     true},
+    {"a zero with a long exponent",
+     DataLine().Mass("0E+99999999").Text(),
+     0,
+     1.8e-4,
+     1.8e-4,
+     std::numeric_limits<double>::max(),
+     true},
+    {"a zero with a long negative exponent",
+     DataLine().Mass("0.0E-99999999").Text(),
+     0,
+     1.8e-4,
+     1.8e-4,
+     0,
+     true},
+    {"a value just above the smallest normal double",
+     DataLine().Mass("2.3E-311").Text(),
+     2.3e-308,
+     1.8e-4,
+     1.8e-4,
+     1e-309,
+     true},
+    {"a tiny error that is still a normal double",
+     DataLine().Left(53, "+1.E-310").Text(),
+     139.57039,
+     1e-307,
+     1.8e-4,
+     1e-5,
+     true},
     {"blank past column 128", DataLine().Text() + "   ", 139.57039, 1.8e-4, 1.8e-4, 1e-5, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
-    const Table table = Table::ReadText(kTitle + c.line + "\n", "table.txt");
-    const Entry* entry = table.Find(211);
+    const std::optional<Table> table =
+      Accepted([&] { return Table::ReadText(kTitle + c.line + "\n", "table.txt"); });
+    if (!table) continue;
+    const Entry* entry = table->Find(211);
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(entry->mass.has_value(), c.mass.has_value());
     if (c.mass) {
@@ -283,6 +364,10 @@ TEST(PdgReader, AcceptsEachFormTheLayoutAllows)
       EXPECT_EQ(entry->mass->plusError, c.plus);
       EXPECT_EQ(entry->mass->minusError, c.minus);
       EXPECT_EQ(entry->mass->lastDigit, *c.lastDigit);
+      // A zero is +0, never -0, in every field.
+      EXPECT_FALSE(std::signbit(entry->mass->value)) << "mass";
+      EXPECT_FALSE(entry->mass->plusError && std::signbit(*entry->mass->plusError)) << "+ error";
+      EXPECT_FALSE(entry->mass->minusError && std::signbit(*entry->mass->minusError)) << "- error";
     }
     EXPECT_EQ(entry->width.has_value(), c.width);
   }
@@ -380,6 +465,14 @@ TEST(PdgReader, ReadsTheFileAroundItsDataLines)
      kTitle + std::string(4097, ' ') + "\n",
      2,
      "line is longer than 4096 characters"},
+    {"data lines of a sane length",
+     kTitle + pion + std::string(4096 - 128 + 1, ' ') + "\n",
+     2,
+     "line is longer than 4096 characters"},
+    {"a byte-order mark only at the start",
+     kTitle + "\xef\xbb\xbf" + pion,
+     2,
+     "character '\\357' in column 1 is not printable"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -460,6 +553,46 @@ TEST_F(PdgReaderFiles, ReadsAFileAndNamesItInItsMessages)
   EXPECT_EQ(line, std::nullopt);
   EXPECT_EQ(WhatReadFileSays(fDirectory, line), fDirectory + ": Is a directory");
   EXPECT_EQ(line, std::nullopt);
+}
+
+// What may open a file or stand between its data lines, read alike from
+// memory and from a file: a byte-order mark, documentation of any length.
+TEST_F(PdgReaderFiles, AcceptsWhatTheLayoutAllowsAroundTheData)
+{
+  const std::string pion = DataLine().Text() + "\n";
+  const std::string longLine(5000, 'x');
+  struct Case
+  {
+    const char* form;
+    std::string text;
+    std::string title;
+  };
+  const Case cases[] = {
+    {"a UTF-8 byte-order mark first", "\xef\xbb\xbf* THE TITLE\n" + pion, "THE TITLE"},
+    {"a byte-order mark before a data line", "\xef\xbb\xbf" + pion, ""},
+    {"a documentation line over 4096 characters",
+     kTitle + "* " + longLine + "\n" + pion,
+     "A TITLE"},
+    {"a title over 4096 characters: its first 4096 kept",
+     "* " + longLine + "\n" + pion,
+     std::string(4094, 'x')},
+    {"a long title after a byte-order mark, which counts among the 4096",
+     "\xef\xbb\xbf* " + longLine + "\r\n" + pion,
+     std::string(4091, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    const std::string path = Write("around.txt", c.text);
+    const auto fromText = [&] { return Table::ReadText(c.text, "table.txt"); };
+    const auto fromFile = [&] { return Table::ReadFile(path); };
+    for (const std::optional<Table>& table : {Accepted(fromText), Accepted(fromFile)}) {
+      if (!table) continue;
+      EXPECT_EQ(table->Title(), c.title);
+      ASSERT_NE(table->Find(211), nullptr);
+      EXPECT_EQ(table->Find(211)->line,
+                static_cast<std::uint64_t>(std::count(c.text.begin(), c.text.end(), '\n')));
+    }
+  }
 }
 
 // A stream that gives nothing at all: opened for writing only, every read

@@ -104,10 +104,18 @@ zef_abi_build() {
 }
 
 # zef_abi_libraries DIR: the project's shared libraries built in DIR, one
-# path a line (the files themselves, not their links; nothing installed).
+# path a line (the files themselves, not their links; nothing installed, and
+# not the tests' probed build of the layer, which never ships).
 zef_abi_libraries() {
-  find "$1" -type d -name install -prune -o -type f \
+  find "$1" -type d \( -name install -o -name probed \) -prune -o -type f \
     \( -name 'libZefmesons.so.*' -o -name 'libZefParticles.so.*' \) -print | sort
+}
+
+# zef_abi_build_dir DIR: DIR as an absolute path, or a message and exit
+# status 1 when it is no directory.
+zef_abi_build_dir() {
+  [ -d "$1" ] || { echo "$program: $1: no such build directory" >&2; exit 1; }
+  (cd "$1" && pwd)
 }
 
 zef_abi_soname() {
@@ -118,5 +126,6 @@ zef_abi_has_debug_info() {
   readelf -S -W "$1" | grep -q '\.debug_info'
 }
 
-# Options that keep a baseline free of the paths and the order of one build.
-zef_abidw_options=(--no-corpus-path --no-comp-dir-path --short-locs --type-id-style hash)
+# Options that keep a baseline free of the paths, the source locations and
+# the order of one build: taken afresh from an unchanged tree, it is the same.
+zef_abidw_options=(--no-corpus-path --no-comp-dir-path --no-show-locs --short-locs --type-id-style hash)

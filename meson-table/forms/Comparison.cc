@@ -21,9 +21,17 @@ using text::ShownFileName;
 
 namespace
 {
-std::string Shown(const std::optional<double>& value, const char* format)
+// `value` in `format`, or "-" for none; where that is wider than its
+// column, in as many digits of the exponent form as fit, so that no value,
+// however large or small, moves the columns after it.
+std::string Shown(const std::optional<double>& value, const char* format, std::size_t width)
 {
-  return value ? Format(format, *value) : std::string("-");
+  if (!value) return "-";
+  std::string text = Format(format, *value);
+  for (int digits = 5; text.size() > width && digits >= 0; --digits) {
+    text = Format("%.*e", digits, *value);
+  }
+  return text;
 }
 
 bool Beyond(const Quantity& q) { return q.pull && std::abs(*q.pull) > 3; }
@@ -51,15 +59,15 @@ std::string ReadableSection(const std::vector<Comparison>& comparisons, const ch
       continue;
     }
     text += Format(" %12s %10s %11s %7s  ",
-                   Shown(q.pdg, "%.10g").c_str(),
-                   Shown(q.error, "%.3g").c_str(),
-                   Shown(q.difference, "%.3g").c_str(),
-                   Shown(q.pull, "%.2f").c_str());
+                   Shown(q.pdg, "%.10g", 12).c_str(),
+                   Shown(q.error, "%.3g", 10).c_str(),
+                   Shown(q.difference, "%.3g", 11).c_str(),
+                   Shown(q.pull, "%.2f", 7).c_str());
     const char* beyond = Beyond(q) ? "BEYOND 3 ERRORS" : "";
     if (withLifetime) {
       text += Format("%11s %11s  %s",
                      c.lifetime ? Readable(*c.lifetime).c_str() : "not set",
-                     Shown(c.pdgLifetime, "%.6g").c_str(),
+                     Shown(c.pdgLifetime, "%.6g", 11).c_str(),
                      beyond);
     } else {
       text += Format("%-7s  %s", c.chargeAgrees.value_or(true) ? "agrees" : "DIFFERS", beyond);

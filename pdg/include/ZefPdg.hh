@@ -32,8 +32,13 @@
 //
 // with columns 33, 52, 61, 70, 89, 98 and 107 blank and nothing past column
 // 128. A value and its errors may be blank together: the file gives none.
-// Lines that begin with '*' are documentation; the first of them is the
-// file's title. Blank lines are skipped; a line may end in CR LF.
+// A number is a decimal with an optional sign and an optional exponent of
+// one optional sign and digits, read by value (E-017 is E-17); a non-zero
+// number beyond a double's range or below its smallest normal value is out
+// of range, and a zero is +0 however written. Lines that begin with '*' are
+// documentation, of any length; the first of them is the file's title (its
+// first 4,096 characters). Blank lines are skipped; a line may end in CR LF;
+// a UTF-8 byte-order mark may open the file.
 
 #include <cstdint>
 #include <cstdio>
@@ -133,7 +138,7 @@ struct Comparison
 {
   std::string name;
   int code = 0;
-  const Entry* entry = nullptr;  // null: the code is not in the file
+  const Entry* entry = nullptr;  // into the table; null: the code is not in the file
   Quantity mass;
   Quantity width;
   std::optional<double> lifetime;     // ns; none where the meson sets none (0)
@@ -142,9 +147,14 @@ struct Comparison
   bool beyondThreeErrors = false;     // |pull| > 3 in mass or width
 };
 
+// A row's entry points into `table`, which must outlive the rows: a
+// temporary table, which would die first, is refused.
 Comparison Compare(const ZefParticleDefinition& meson, const Table& table);
 std::vector<Comparison> Compare(const std::vector<const ZefParticleDefinition*>& mesons,
                                 const Table& table);
+Comparison Compare(const ZefParticleDefinition& meson, Table&& table) = delete;
+std::vector<Comparison> Compare(const std::vector<const ZefParticleDefinition*>& mesons,
+                                Table&& table) = delete;
 
 // Columns: name, pdg, mass_MeV, pdg_mass_MeV, pdg_mass_err_MeV, mass_pull,
 // width_MeV, pdg_width_MeV, pdg_width_err_MeV, width_pull, lifetime_ns,

@@ -6,6 +6,7 @@
 #include <CLHEP/Units/SystemOfUnits.h>
 
 #include <cmath>
+#include <limits>
 
 namespace zef::pdg
 {
@@ -54,7 +55,10 @@ Comparison Compare(const ZefParticleDefinition& meson, const Table& table)
   Comparison c;
   c.name = meson.GetParticleName();
   c.code = meson.GetPDGEncoding();
-  c.entry = table.Find(std::abs(c.code));
+  // The file's codes are positive: a negative one is its antiparticle's.
+  // The most negative int has no positive counterpart (and no std::abs).
+  if (c.code != std::numeric_limits<int>::min())
+    c.entry = table.Find(c.code < 0 ? -c.code : c.code);
   const Entry* const entry = c.entry;
   c.mass = CompareQuantity(meson.GetMass() / CLHEP::MeV, entry ? entry->mass : std::nullopt);
   c.width = CompareQuantity(meson.GetWidth() / CLHEP::MeV, entry ? entry->width : std::nullopt);

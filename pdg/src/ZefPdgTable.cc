@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cinttypes>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -20,13 +21,20 @@ using zef::text::ShownFileName;
 
 namespace
 {
-// No line of the layout comes near this; a longer one means the file is
-// something else (and reading it whole could take any amount of memory).
+// No data line of the layout comes near this; a longer one means the file
+// is something else (and reading it whole could take any amount of
+// memory). A documentation line may be longer: the rest of it is skipped.
 constexpr std::size_t kLongestLine = 4096;
 constexpr std::size_t kLayoutColumns = 128;
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 // The file's GeV, read as MeV: 1 GeV is 10^3 MeV.
 constexpr long kGeVInMeV = 3;
+
+// An exponent of more digits than this (leading zeros aside) lies beyond
+// any double's range, whatever the mantissa; it is read as the bound.
+constexpr std::size_t kExponentDigits = 6;
+constexpr long kLargestExponent = 9999999;
 
 // A charge state counts at most this many charges or thirds: far beyond any
 // particle, and far inside an int.
@@ -70,6 +78,14 @@ std::string_view Trimmed(std::string_view text)
 std::string Where(Field field) { return Format("in columns %zu-%zu", field.first, field.last); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a line is documentation: it begins with '*', after the
+// byte-order mark that may open the file.
+bool IsDocumentation(std::string_view line)
+{
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  return line.starts_with('*');
+}
 
 // Where in one file the reader is: the messages' file and line.
 struct Place
@@ -119,33 +135,53 @@ std::optional<Number> ReadNumber(std::string_view line, Field field, const std::
   if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction)) {
     fail("is not a number");
   }
+  // The exponent: one sign at most, then digits, read by value, so leading
+  // zeros change nothing. One beyond kLargestExponent takes any non-zero
+  // mantissa out of a double's range, and is kept at that bound.
   long exponent = 0;
   if (mantissaEnd != rest.size()) {
-    std::string_view written = rest.substr(mantissaEnd + 1);
-    if (written.starts_with('+')) written.remove_prefix(1);
-    const std::string_view digits = written.starts_with('-') ? written.substr(1) : written;
+    std::string_view digits = rest.substr(mantissaEnd + 1);
+    const bool exponentNegative = digits.starts_with('-');
+    if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
     if (digits.empty() || !allDigits(digits)) fail("is not a number");
-    // Exponents that long are far out of a double's range anyway.
-    if (digits.size() > 5) fail("is out of range");
-    std::from_chars(written.data(), written.data() + written.size(), exponent);
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() > kExponentDigits) {
+      exponent = kLargestExponent;
+    } else {
+      std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    }
+    if (exponentNegative) exponent = -exponent;
   }
 
-  const auto parse = [&](const std::string& decimal) {
-    double value = 0;
-    const std::from_chars_result result =
-      std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-    if (result.ec == std::errc::result_out_of_range) fail("is out of range");
-    if (result.ec != std::errc() || result.ptr != decimal.data() + decimal.size()) {
-      fail("is not a number");
-    }
-    return value;
-  };
   const long scaled = exponent + shift;
   Number number{};
-  number.value =
-    parse(Format("%.*se%ld", static_cast<int>(mantissa.size()), mantissa.data(), scaled));
-  if (negative) number.value = -number.value;
-  number.lastDigit = parse(Format("1e%ld", scaled - static_cast<long>(fraction.size())));
+  const std::string decimal =
+    Format("%.*se%ld", static_cast<int>(mantissa.size()), mantissa.data(), scaled);
+  const std::from_chars_result result =
+    std::from_chars(decimal.data(), decimal.data() + decimal.size(), number.value);
+  if (result.ec == std::errc::result_out_of_range) fail("is out of range");
+  if (result.ec != std::errc() || result.ptr != decimal.data() + decimal.size()) {
+    fail("is not a number");
+  }
+  // Between zero and the smallest normal double, a number has lost digits,
+  // and dividing by it can overflow: as far out of range as one beyond; so
+  // is a non-zero mantissa read as 0.
+  const bool zeroMantissa = mantissa.find_first_not_of("0.") == std::string_view::npos;
+  if (number.value == 0 ? !zeroMantissa : number.value < std::numeric_limits<double>::min()) {
+    fail("is out of range");
+  }
+  // The mantissa was read without its sign, so a zero is +0: -0.0E+00 is
+  // stored, and shown, as 0.
+  if (negative && number.value != 0) number.value = -number.value;
+  // The unit of the last digit is no value of the file's, and may lie out
+  // of range where the value is 0 (0E+99999999): it is then the largest
+  // double, which any difference lies within half of, or 0.
+  const long unit = scaled - static_cast<long>(fraction.size());
+  const std::string power = Format("1e%ld", unit);
+  if (std::from_chars(power.data(), power.data() + power.size(), number.lastDigit).ec !=
+      std::errc()) {
+    number.lastDigit = unit > 0 ? std::numeric_limits<double>::max() : 0;
+  }
   return number;
 }
 
@@ -331,6 +367,8 @@ class StreamLines : public Lines
     while ((c = std::getc(fFile)) != EOF && c != '\n') {
       fAny = true;
       if (line.size() == kLongestLine) {
+        // Documentation may run on; only its first kLongestLine are kept.
+        if (IsDocumentation(line)) continue;
         place.Fail(Format("line is longer than %zu characters", kLongestLine));
       }
       line += static_cast<char>(c);
@@ -361,8 +399,10 @@ class TextLines : public Lines
   {
     if (fText.empty()) return false;
     const std::size_t end = std::min(fText.find('\n'), fText.size());
-    if (end > kLongestLine) place.Fail(Format("line is longer than %zu characters", kLongestLine));
-    line.assign(fText.substr(0, end));
+    if (end > kLongestLine && !IsDocumentation(fText)) {
+      place.Fail(Format("line is longer than %zu characters", kLongestLine));
+    }
+    line.assign(fText.substr(0, std::min(end, kLongestLine)));
     fText.remove_prefix(std::min(end + 1, fText.size()));
     return true;
   }
@@ -398,6 +438,9 @@ void ReadLines(Lines& lines, const std::string& name, std::map<int, Entry>& entr
   for (std::uint64_t number = 1;; ++number) {
     const Place place{name, number};
     if (!lines.Next(line, place)) break;
+    // A UTF-8 byte-order mark, which some editors write first, is no part
+    // of the text.
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     if (line.ends_with('\r')) line.pop_back();
     if (line.starts_with('*')) {
       if (!titled) title = Trimmed(std::string_view(line).substr(1));

@@ -5,7 +5,8 @@
 # compares them with a PDG edition, and plot_pulls writes its figure.
 #
 # Usage: python/tests/check-package.sh ROOT LIBDIR DATA_DIR
-#   ROOT     the scratch root the .deb files were unpacked into (dpkg -x)
+#   ROOT     the scratch root the .deb files were unpacked into (dpkg -x),
+#            or / for the installed packages
 #   LIBDIR   the root's library directory (ROOT/usr/lib/<triplet>)
 #   DATA_DIR the test data (tests/data)
 # PYTHON names the interpreter (default /usr/bin/python3).
@@ -31,6 +32,11 @@ fail() {
   exit 1
 }
 
+# What the checks write goes to a scratch directory: ROOT may be / itself
+# (the installed packages).
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
 package=$root/usr/lib/python3/dist-packages/zefmesons
 for file in __init__.py plot_pulls.py; do
   [ -f "$package/$file" ] || fail "the package has no $package/$file"
@@ -38,14 +44,15 @@ done
 compgen -G "$package/_zefmesons*.so" >/dev/null || fail "the package has no extension in $package"
 
 export PYTHONPATH=$root/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$libdir
-export PYTHONDONTWRITEBYTECODE=1 MPLCONFIGDIR=$root/matplotlib
+export PYTHONDONTWRITEBYTECODE=1 MPLCONFIGDIR=$scratch/matplotlib
 "$python" - "$root" "$data/mass_width_2025.txt" <<'PY' || fail "the unpacked module does not work"
 import os, sys
 
 root, edition = (os.path.realpath(p) for p in sys.argv[1:])
+inside = os.path.join(root, "")  # root with one trailing slash, "/" itself alike
 import zefmesons
 
-assert os.path.realpath(zefmesons.__file__).startswith(root + "/"), zefmesons.__file__
+assert os.path.realpath(zefmesons.__file__).startswith(inside), zefmesons.__file__
 assert zefmesons.particles() == [], "importing made something"
 zefmesons.construct()
 kaon = zefmesons.KaonPlus()
@@ -55,18 +62,20 @@ rows = zefmesons.compare_pdg(edition)
 beyond = [row["name"] for row in rows if row["beyond_three_errors"]]
 assert len(rows) == 28 and len(beyond) == 7, beyond
 with open("/proc/self/maps") as maps:
-    loaded = {os.path.realpath(line.split()[-1]) for line in maps if ".so" in line}
+    # The sixth field, the path, may hold blanks.
+    loaded = {os.path.realpath(line.rstrip("\n").split(None, 5)[-1]) for line in maps
+              if ".so" in line}
 for soname in ("libZefmesons.so.1", "libZefParticles.so.1"):
     ours = [path for path in loaded if os.path.basename(path).startswith(soname)]
-    assert ours and all(path.startswith(root + "/") for path in ours), (soname, ours)
+    assert ours and all(path.startswith(inside) for path in ours), (soname, ours)
 print("python3-zefmesons:", repr(kaon).split()[0], "and", len(rows), "comparison rows from",
       os.path.dirname(zefmesons.__file__))
 PY
 
-figure=$root/pulls.png
+figure=$scratch/pulls.png
 # matplotlib may say it is building its font cache; only a failure is shown.
-"$python" -m zefmesons.plot_pulls "$data/mass_width_2025.txt" -o "$figure" >"$root/plot.log" 2>&1 ||
-  fail "plot_pulls from the package exited $?: $(cat "$root/plot.log")"
+"$python" -m zefmesons.plot_pulls "$data/mass_width_2025.txt" -o "$figure" >"$scratch/plot.log" 2>&1 ||
+  fail "plot_pulls from the package exited $?: $(cat "$scratch/plot.log")"
 [ "$(head -c 8 "$figure" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "plot_pulls wrote no PNG"
 echo "python3-zefmesons: imported, used and plotted from the unpacked package"

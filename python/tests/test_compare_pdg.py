@@ -6,6 +6,7 @@ import csv
 import glob
 import io
 import os
+import re
 import shutil
 import subprocess
 
@@ -59,7 +60,9 @@ def test_rows_are_the_tools_csv(edition, data_dir, meson_table):
     assert isinstance(comparison, list) and len(comparison) == 28
     assert differences(comparison, cli_rows(meson_table, "--compare-pdg", path)) == []
     heading = cli(meson_table, "--compare-pdg", path).stdout.splitlines()[0]
-    assert heading == f"Compared with {path}: {comparison.title}"
+    # The tool quotes a file name of more than plain characters (a blank).
+    shown = path if re.fullmatch(r"[A-Za-z0-9/._+,:=@%-]+", path) else f"'{path}'"
+    assert heading == f"Compared with {shown}: {comparison.title}"
     assert f"{edition} EDITION" in comparison.title
 
 

@@ -38,7 +38,8 @@ def expect_one_line(result, status, message):
     assert result.returncode == status, result.stderr
     assert "Traceback" not in result.stderr, result.stderr
     assert len(result.stderr.splitlines()) == 1, result.stderr
-    assert message in result.stderr, result.stderr
+    # A file name of more than plain characters (a blank) comes quoted.
+    assert message in result.stderr.replace("'", ""), result.stderr
 
 
 @pytest.mark.parametrize("edition", ["2024", "2025"])
@@ -109,7 +110,8 @@ def test_a_report_that_cannot_be_written_is_a_write_error(data_dir, tmp_path):
     expect_one_line(result, 3, "write error")
 
 
-# A pull too large for a double (a difference over an error of 1e-320 GeV)
+# A pull too large for a double (a difference of 39.57 MeV over an error of
+# 1e-310 GeV, the smallest the reader takes being the smallest normal double)
 # is drawn to the panel's edge, marked, and is no failure.
 def test_an_infinite_pull_is_drawn_at_the_edge(data_dir, tmp_path):
     with open(os.path.join(data_dir, "pdg-fixture.txt")) as fixture:
@@ -117,7 +119,8 @@ def test_an_infinite_pull_is_drawn_at_the_edge(data_dir, tmp_path):
     pion = next(line for line in lines if line.startswith("     211 "))
     edition = tmp_path / "tiny-error.txt"
     edition.write_text("".join(line for line in lines if line.startswith("*"))
-                       + pion.replace("+1.0E-04 -1.0E-03", "+1.E-320 -1.E-320"))
+                       + pion.replace("1.39E-01          +1.0E-04 -1.0E-03",
+                                      "1.00E-01          +1.E-310 -1.E-310"))
     result = plot_pulls(str(edition), "-o", "pulls.png", cwd=tmp_path)
     assert result.returncode == 0, result.stderr
     assert "Traceback" not in result.stderr, result.stderr

@@ -8,7 +8,9 @@
 #       builds this directory's consumer against the install in PREFIX
 #       (libraries in LIBDIR) with find_package (CLHEP made unfindable) or
 #       with a plain compiler command line from pkg-config, checks that it
-#       loads the installed libraries, and runs it;
+#       loads the installed libraries, and runs it; with find_package, it
+#       does so twice, finding the package through PREFIX and through
+#       Zefmesons_DIR alone, and checks that asking for version 0.9 fails;
 #   build-and-run.sh subproject SOURCE_DIR WORK_DIR
 #       builds the consumer with the source tree as a subproject, options at
 #       their defaults and GoogleTest and Google Benchmark made unfindable,
@@ -23,6 +25,8 @@ set -euo pipefail
 # the -j given by CMAKE_BUILD_PARALLEL_LEVEL resets them.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/support/paths.sh
+source "$here/../support/paths.sh"
 cmake=${CMAKE:-cmake}
 cxx=${CXX:-c++}
 pkg_config=${PKG_CONFIG:-pkg-config}
@@ -50,7 +54,7 @@ check_loaded_from() {
   dir=$(realpath "$2")
   for soname in libZefmesons.so.1 libZefParticles.so.1; do
     local path
-    path=$(ldd "$program" | awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 }')
+    path=$(zef_loaded_path "$program" "$soname")
     [ -n "$path" ] || fail "$program does not load $soname"
     case $(realpath "$path") in
       "$dir"/*) ;;
@@ -90,20 +94,44 @@ case $way in
     ;;
   cmake)
     operands 3 "$@"
-    prefix=$1 work=$3
+    prefix=$1 libdir=$2 work=$3
     rm -rf "$work"
-    "$cmake" -S "$here" -B "$work" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-    for package in Zefmesons ZefParticles; do
-      found=$(cache_value "${package}_DIR" "$work")
-      case $(realpath "$found") in
-        "$(realpath "$prefix")"/*) ;;
-        *) fail "find_package found $package in $found, outside $prefix" ;;
-      esac
-    done
-    "$cmake" --build "$work"
-    check_loaded_from "$work/consumer" "$prefix"
-    "$work/consumer"
+    # consume WAY ARGUMENT...: the consumer configured with the arguments
+    # that tell CMake where the package is, checked, built and run.
+    consume() {
+      local way=$1 dir=$work/$1 package found
+      shift
+      echo "--- the package found through $way"
+      "$cmake" -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@"
+      for package in Zefmesons ZefParticles; do
+        found=$(cache_value "${package}_DIR" "$dir")
+        case $(realpath "$found") in
+          "$(realpath "$prefix")"/*) ;;
+          *) fail "find_package through $way found $package in $found, outside $prefix" ;;
+        esac
+      done
+      "$cmake" --build "$dir"
+      check_loaded_from "$dir/consumer" "$prefix"
+      "$dir/consumer"
+    }
+    # As a user's CMAKE_PREFIX_PATH finds it; and through Zefmesons_DIR
+    # alone, with no prefix given (nor one from the environment), so that the
+    # package must find ZefParticles beside itself: found anywhere else, the
+    # check of its directory fails.
+    consume prefix -DCMAKE_PREFIX_PATH="$prefix"
+    consume Zefmesons_DIR -DZefmesons_DIR="$libdir/cmake/Zefmesons" \
+      -DCMAKE_FIND_USE_CMAKE_ENVIRONMENT_PATH=OFF
+    # The package's version file: version 1.0 was found above; a consumer
+    # asking for an older major version must not find this one.
+    if "$cmake" "$work/prefix" -DZEF_CONSUMER_WANTS=0.9 >"$work/wants-0.9.log" 2>&1; then
+      fail "a consumer asking for Zefmesons 0.9 found this version:"$'\n'"$(grep 'Zefmesons' "$work/wants-0.9.log")"
+    fi
+    # CMake wraps its message; the words are what count.
+    tr -s ' \n' '  ' <"$work/wants-0.9.log" |
+      grep -q 'for package "Zefmesons" that is compatible with requested version "0.9"' ||
+      fail "asking for Zefmesons 0.9 failed for another reason:"$'\n'"$(cat "$work/wants-0.9.log")"
+    echo "a consumer asking for Zefmesons 0.9 is refused"
     ;;
   pkg-config)
     operands 3 "$@"
@@ -111,14 +139,17 @@ case $way in
     rm -rf "$work"
     mkdir -p "$work"
     export PKG_CONFIG_PATH="$libdir/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
-    pcfiledir=$("$pkg_config" --variable=pcfiledir zefmesons)
-    [ "$(realpath "$pcfiledir")" = "$(realpath "$libdir/pkgconfig")" ] ||
-      fail "pkg-config found zefmesons in $pcfiledir, not in $libdir/pkgconfig"
-    # shellcheck disable=SC2046  # the flags are meant to split into words
+    # pkg-config's variables and flags, a blank in a path escaped: read
+    # back as the words they are.
+    mapfile -d '' -t pcfiledir < <(zef_pkg_config_words "$("$pkg_config" --variable=pcfiledir zefmesons)")
+    [ "$(realpath "${pcfiledir[*]}")" = "$(realpath "$libdir/pkgconfig")" ] ||
+      fail "pkg-config found zefmesons in ${pcfiledir[*]}, not in $libdir/pkgconfig"
+    printed=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
+    mapfile -d '' -t flags < <(zef_pkg_config_words "$printed")
+    mapfile -d '' -t pc_libdir < <(zef_pkg_config_words "$("$pkg_config" --variable=libdir zefmesons)")
     "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror "$here/main.cc" \
       -DZEF_PACKAGE_VERSION="\"$("$pkg_config" --modversion zefmesons)\"" \
-      -o "$work/consumer" $("$pkg_config" --cflags --libs zefmesons) \
-      -Wl,-rpath,"$("$pkg_config" --variable=libdir zefmesons)"
+      -o "$work/consumer" "${flags[@]}" -Wl,-rpath,"${pc_libdir[*]}"
     check_loaded_from "$work/consumer" "$prefix"
     "$work/consumer"
     ;;

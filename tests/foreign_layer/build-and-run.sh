@@ -29,6 +29,8 @@ set -euo pipefail
 # the -j given by CMAKE_BUILD_PARALLEL_LEVEL resets them.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/support/paths.sh
+source "$here/../support/paths.sh"
 source=$(cd "${1:?usage: $0 <source dir> <work dir>}" && pwd)
 work=${2:?usage: $0 <source dir> <work dir>}
 cmake=${CMAKE:-cmake}
@@ -101,11 +103,12 @@ echo "--- pkg-config, zefmesons.pc requiring the host's module"
 export PKG_CONFIG_PATH="$zefmesons/lib/pkgconfig:$host/lib/pkgconfig"
 requires=$("$pkg_config" --print-requires zefmesons)
 [ "$requires" = host-particles ] || fail "zefmesons.pc requires '$requires', not host-particles"
-flags=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
-echo "pkg-config --cflags --libs zefmesons: $flags"
-# shellcheck disable=SC2086  # the flags are meant to split into words
+printed=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
+mapfile -d '' -t flags < <(zef_pkg_config_words "$printed")
+echo "pkg-config --cflags --libs zefmesons:$(printf " '%s'" "${flags[@]}")"
+# shellcheck disable=SC2086  # the sanitizer flags are meant to split into words
 "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror $sanitize "${checker_sources[@]}" \
-  -o "$work/check-pkg-config" $flags \
+  -o "$work/check-pkg-config" "${flags[@]}" \
   -Wl,-rpath,"$zefmesons/lib:$host/lib"
 "$work/check-pkg-config" fresh
 
@@ -116,11 +119,12 @@ echo "--- pkg-config, no module of the host named"
 export PKG_CONFIG_PATH="$work/zefmesons-bare/lib/pkgconfig"
 requires=$("$pkg_config" --print-requires zefmesons)
 [ -z "$requires" ] || fail "without a module named, zefmesons.pc requires '$requires'"
-flags=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
-echo "pkg-config --cflags --libs zefmesons: $flags"
+printed=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
+mapfile -d '' -t flags < <(zef_pkg_config_words "$printed")
+echo "pkg-config --cflags --libs zefmesons:$(printf " '%s'" "${flags[@]}")"
 # The host library's flags are the consumer's to add.
-# shellcheck disable=SC2086  # the flags are meant to split into words
+# shellcheck disable=SC2086  # the sanitizer flags are meant to split into words
 "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror $sanitize "${checker_sources[@]}" \
-  -o "$work/check-bare" $flags -I"$host/include/host-particles" -L"$host/lib" -lHostParticles \
+  -o "$work/check-bare" "${flags[@]}" -I"$host/include/host-particles" -L"$host/lib" -lHostParticles \
   -Wl,-rpath,"$work/zefmesons-bare/lib:$host/lib"
 "$work/check-bare" fresh

@@ -122,7 +122,11 @@ std::vector<std::string> Preloading(const std::string& path, std::vector<std::st
   const char* const asanOptions = std::getenv("ASAN_OPTIONS");
   std::string asan = "ASAN_OPTIONS=verify_asan_link_order=0";
   if (asanOptions != nullptr && *asanOptions != '\0') asan += std::string(":") + asanOptions;
-  more.push_back("LD_PRELOAD=" + path);
+  // By name from its directory: LD_PRELOAD splits its list at blanks, which
+  // the build's path may hold.
+  const std::size_t slash = path.rfind('/');
+  more.push_back("LD_PRELOAD=" + path.substr(slash + 1));
+  more.push_back("LD_LIBRARY_PATH=" + path.substr(0, slash));
   more.push_back(asan);
   return more;
 }

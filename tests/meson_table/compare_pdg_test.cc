@@ -310,6 +310,39 @@ TEST(MesonTableComparePdg, HandMadeCases)
             "anti_D0; 2 differ in charge: Ds+ Ds-");
 }
 
+// Values far beyond any meson's (pulls of 1e306, a lifetime of 1e284 ns, a
+// mass of 1e253 MeV) keep the readable form's columns: in each section,
+// every row's pull ends where the heading's "pull" does, and its lifetimes
+// where the heading's two lifetime columns do.
+TEST(MesonTableComparePdg, TheReadableFormKeepsItsColumnsForAnyValue)
+{
+  const Result run = RunMesonTable({"--compare-pdg", kDataDir + "/pdg-extremes.txt"});
+  ExpectExit(run, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  std::vector<std::size_t> ends;  // where the current section's columns end
+  std::size_t rows = 0;
+  for (const std::string& line : lines) {
+    if (line.starts_with("name ")) {
+      ends = {line.find(" pull") + 5};
+      if (line.find("lifetime/ns") != std::string::npos) {
+        ends.push_back(line.find("lifetime/ns") + 11);
+        ends.push_back(line.rfind("file") + 4);
+      }
+      continue;
+    }
+    if (line.empty()) ends.clear();  // a section ends at a blank line
+    if (ends.empty() || line.ends_with("not in file")) continue;
+    SCOPED_TRACE(line);
+    ++rows;
+    for (const std::size_t end : ends) {
+      ASSERT_GE(line.size(), end);
+      EXPECT_NE(line[end - 1], ' ') << "a column ends in column " << end;
+      EXPECT_TRUE(line.size() == end || line[end] == ' ') << "a column ends in column " << end;
+    }
+  }
+  EXPECT_EQ(rows, 10U) << "pi+, pi-, eta, kaon+ and kaon-, a mass and a width row each";
+}
+
 TEST(MesonTableComparePdg, BadInputIsAnErrorBeforeAnyOutput)
 {
   struct Case

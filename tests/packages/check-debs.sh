@@ -10,6 +10,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root_dir=$(cd "$here/../.." && pwd)
+# shellcheck source=tests/support/paths.sh
+source "$root_dir/tests/support/paths.sh"
 debs=${1:-$root_dir/build/debs}
 
 fail() {
@@ -68,7 +70,7 @@ table=$root/usr/bin/meson-table
 [ -x "$table" ] || fail "the tools package has no usr/bin/meson-table"
 export LD_LIBRARY_PATH=$libdir
 for soname in libZefmesons.so.1 libZefParticles.so.1; do
-  path=$(ldd "$table" | awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 }')
+  path=$(zef_loaded_path "$table" "$soname")
   [ "$(realpath "$path")" = "$(realpath "$libdir/$soname")" ] ||
     fail "meson-table loads $soname from '$path', not from the packages"
 done

@@ -18,7 +18,7 @@ set -euo pipefail
 # the -j given by CMAKE_BUILD_PARALLEL_LEVEL resets them.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 readme=${1:?usage: $0 <README.md> <prefix> <work dir>}
-prefix=$(cd "${2:?prefix}" && pwd)
+installed=$(cd "${2:?prefix}" && pwd)
 work=${3:?work dir}
 libdir=${4:-lib}
 cmake=${CMAKE:-cmake}
@@ -36,6 +36,15 @@ snippet() {
     armed && /^```/ { if (inside) exit; inside = 1; next }
     inside { print }' "$readme"
 }
+
+# The snippets are shell and CMake code as a user writes them, with the
+# prefix in it unquoted: they get a path of plain characters, a link to the
+# install, so that a blank or a quote in the real one neither splits nor
+# changes their commands.
+link_dir=$(mktemp -d /tmp/zef-readme.XXXXXX)
+trap 'rm -rf "$link_dir"' EXIT
+prefix=$link_dir/prefix
+ln -s "$installed" "$prefix"
 
 rm -rf "$work"
 mkdir -p "$work/src"

@@ -6,6 +6,7 @@ namespace
 {
 // Constant-initialised: the probe costs nothing at load.
 constinit std::atomic<ZefOperationObserver*> installedObserver{nullptr};
+constinit std::atomic<ZefOperationProbe::NameHash> installedNameHash{nullptr};
 }  // namespace
 
 ZefOperationObserver::~ZefOperationObserver() = default;
@@ -45,4 +46,14 @@ void ZefOperationProbe::Report(ZefOperation operation, std::string_view subject)
   if (ZefOperationObserver* observer = installedObserver.load(std::memory_order_acquire)) {
     observer->OnOperation(operation, subject);
   }
+}
+
+ZefOperationProbe::NameHash ZefOperationProbe::SetNameHash(NameHash hash)
+{
+  return installedNameHash.exchange(hash, std::memory_order_acq_rel);
+}
+
+ZefOperationProbe::NameHash ZefOperationProbe::InstalledNameHash()
+{
+  return installedNameHash.load(std::memory_order_acquire);
 }

@@ -3,6 +3,7 @@
 
 #include "ZefParticlesExport.hh"
 
+#include <cstddef>
 #include <string_view>
 
 // Test support, in the tests' build of the layer only (the installed library
@@ -48,6 +49,14 @@ ZEFPARTICLES_API ZefOperationObserver* SetObserver(ZefOperationObserver* observe
 
 // Reports `operation` to the installed observer, if any.
 ZEFPARTICLES_API void Report(ZefOperation operation, std::string_view subject);
+
+// The particle table's name index hashes names with the function installed
+// here in place of its own (null restores its own), so that a test can make
+// different names hash alike. Install it while the table is empty and no
+// other thread uses the layer; returns the one it replaces.
+using NameHash = std::size_t (*)(std::string_view name);
+ZEFPARTICLES_API NameHash SetNameHash(NameHash hash);
+ZEFPARTICLES_API NameHash InstalledNameHash();
 }  // namespace ZefOperationProbe
 
 #endif

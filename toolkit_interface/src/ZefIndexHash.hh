@@ -3,9 +3,15 @@
 
 // The hashes of the particle table's two indexes, by name and by PDG code.
 // Internal to the layer (not installed); the tests read them to choose keys
-// that collide in the indexes.
+// that collide in the indexes. In the tests' build of the layer a test may
+// replace the name hash (ZefOperationProbe::SetNameHash), to make names
+// collide whole.
 
 #include "ZefString.hh"
+
+#ifdef ZEF_PARTICLES_OPERATION_PROBE
+#include "ZefOperationProbe.hh"
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +22,13 @@ namespace zef::particles
 {
 inline std::size_t NameHash(const ZefString& name)
 {
-  return std::hash<std::string_view>{}(std::string_view(name.data(), name.size()));
+  const std::string_view text(name.data(), name.size());
+#ifdef ZEF_PARTICLES_OPERATION_PROBE
+  if (const ZefOperationProbe::NameHash hash = ZefOperationProbe::InstalledNameHash()) {
+    return hash(text);
+  }
+#endif
+  return std::hash<std::string_view>{}(text);
 }
 
 // A full 64-bit mix, so that neighbouring codes spread over the whole index.
