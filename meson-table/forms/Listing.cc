@@ -12,6 +12,7 @@
 #include <CLHEP/Units/SystemOfUnits.h>
 
 #include <cstddef>
+#include <limits>
 
 namespace zef::forms
 {
@@ -96,11 +97,15 @@ std::string Record(const ZefParticleDefinition& m)
   std::string antiCode = std::to_string(m.GetAntiPDGEncoding());
   if (m.GetAntiPDGEncoding() == 0) {
     // The layer's convention: 0 gives none, and the antiparticle's code is
-    // the negative of this one's.
+    // the negative of this one's; taken as a long long, so that the most
+    // negative int has one too (which no int can hold, nor the table find).
+    const long long negative = -static_cast<long long>(m.GetPDGEncoding());
     const ZefParticleDefinition* anti =
-      ZefParticleTable::GetParticleTable()->FindParticle(-m.GetPDGEncoding());
-    antiCode += Format(" (the antiparticle has %d%s)",
-                       -m.GetPDGEncoding(),
+      negative > std::numeric_limits<int>::max()
+        ? nullptr
+        : ZefParticleTable::GetParticleTable()->FindParticle(static_cast<int>(negative));
+    antiCode += Format(" (the antiparticle has %lld%s)",
+                       negative,
                        anti == nullptr ? "" : Concat(": ", anti->GetParticleName()).c_str());
   }
   std::string text = Concat(m.GetParticleName(), "\n");

@@ -42,9 +42,12 @@ py::object Antiparticle(const Particle& p)
   const int code = p->GetPDGEncoding();
   const int anti = p->GetAntiPDGEncoding();
   if (anti == code) return py::cast(p);
-  // The layer's convention: an anti code of 0 means the negative code.
+  // The layer's convention: an anti code of 0 means the negative code, as
+  // a long long, so that the most negative int has one (which no lookup
+  // finds).
   std::string why;
-  const std::optional<Particle> found = Lookup(py::int_(anti != 0 ? anti : -code), why);
+  const long long antiCode = anti != 0 ? anti : -static_cast<long long>(code);
+  const std::optional<Particle> found = Lookup(py::int_(antiCode), why);
   return found ? py::cast(*found) : py::none();
 }
 

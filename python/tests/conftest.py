@@ -63,7 +63,17 @@ def run_python(code, *arguments, check=True, env=None):
     return result
 
 
-def fresh(code):
+def planting(plant):
+    """The environment that plants `plant`'s definitions into the particle
+    table before anything is made (tests/support/PlantedDefinitions.cc). The
+    module is preloaded by name from its directory: LD_PRELOAD splits at
+    blanks, which the build's path may hold."""
+    module = _required_path("ZEF_PLANTED_DEFINITIONS")
+    directory, name = os.path.split(module)
+    return dict(os.environ, LD_PRELOAD=name, LD_LIBRARY_PATH=directory, ZEF_PLANT=plant)
+
+
+def fresh(code, env=None):
     """The JSON value the code in a fresh interpreter prints last."""
-    lines = run_python(code).stdout.splitlines()
+    lines = run_python(code, env=env).stdout.splitlines()
     return json.loads(lines[-1])

@@ -3,13 +3,12 @@ their rule, severity, meson and channel; on the library's tables and on
 definitions planted into the particle table before the mesons are made."""
 
 import json
-import os
 import subprocess
 
 import pytest
 
 import zefmesons
-from conftest import fresh, run_python
+from conftest import fresh, planting, run_python
 
 
 def tool_findings(meson_table, *arguments, env=None):
@@ -20,15 +19,6 @@ def tool_findings(meson_table, *arguments, env=None):
     lines = run.stdout.splitlines()
     assert lines[-1].startswith("checked ")
     return lines[:-1]
-
-
-def planting(plant):
-    """The environment that plants `plant`'s definitions before anything is
-    made (tests/support/PlantedDefinitions.cc)."""
-    module = os.environ.get("ZEF_PLANTED_DEFINITIONS")
-    if not module:
-        pytest.fail("ZEF_PLANTED_DEFINITIONS is not set; run the tests through ctest")
-    return dict(os.environ, LD_PRELOAD=module, ZEF_PLANT=plant)
 
 
 def test_the_librarys_tables_hold_one_warning():

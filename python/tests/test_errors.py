@@ -4,7 +4,7 @@ made by a call that raised."""
 import pytest
 
 import zefmesons
-from conftest import fresh
+from conftest import fresh, planting
 
 # (call, exception, text the message must hold)
 BAD_CALLS = [
@@ -75,3 +75,14 @@ def test_a_key_that_names_nothing_raises_keyerror_or_gives_the_default(key):
     marker = object()
     assert zefmesons.get(key, marker) is marker
     assert zefmesons.get(key, default=marker) is marker
+
+
+# kaon- planted under the most negative int: its antiparticle's code, the
+# negative, is beyond 32 bits and names nothing, so it has none.
+def test_the_most_negative_code_has_no_antiparticle():
+    assert fresh("""
+        import json
+        import zefmesons
+        kaon = zefmesons.find("kaon-")
+        print(json.dumps([kaon.pdg, kaon.antiparticle is None]))
+        """, env=planting("most-negative-code")) == [-2**31, True]

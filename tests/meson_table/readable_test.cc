@@ -196,6 +196,39 @@ TEST(MesonTableOperands, ShowEachMesonsWholeRecord)
   }
 }
 
+// The anti PDG code: the meson's own where it is its own antiparticle; else
+// 0, and the code the antiparticle has, with its name where the table holds
+// it; for the most negative int, a code no int holds.
+TEST(MesonTableOperands, ARecordNamesTheAntiparticlesCode)
+{
+  struct Case
+  {
+    const char* meson;
+    const char* plant;  // "" for the library's own definitions
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+    {"kaon+", "", "0 (the antiparticle has -321: kaon-)"},
+    {"anti_B0", "", "0 (the antiparticle has 511: B0)"},
+    {"pi0", "", "111"},
+    {"kaon-", "most-negative-code", "0 (the antiparticle has 2147483648)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.meson) + " " + c.plant);
+    Invocation run{.args = {c.meson}};
+    if (*c.plant != '\0') {
+      run.environment =
+        Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
+    }
+    const Result result = RunWith(run);
+    ExpectExit(result, 0);
+    EXPECT_EQ(result.err, "");
+    const std::vector<Record> records = Records(result.out);
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].Value("anti PDG code"), c.shown);
+  }
+}
+
 // A code names the same meson as its name; the operands choose the rows
 // of every form, in their order; one not in the table is reported and the
 // rest still shown.

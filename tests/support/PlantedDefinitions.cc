@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -176,6 +177,13 @@ const std::map<std::string, Plant>& Plants()
          m.channels[2].branchingRatio = 0.2034;
          m.channels[3].branchingRatio = 0.2021;
        })};
+     }},
+    // kaon- under the most negative int as its code, whose negative no int
+    // holds: the antiparticle's code is shown, and found nowhere.
+    {"most-negative-code",
+     [] {
+       return std::vector<ExpectedMeson>{Transcribed(
+         "kaon-", [](ExpectedMeson& m) { m.pdgEncoding = std::numeric_limits<int>::min(); })};
      }},
   };
   return plants;
