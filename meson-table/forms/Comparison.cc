@@ -5,7 +5,6 @@
 #include "ZefForms.hh"
 #include "ZefText.hh"
 
-#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -34,8 +33,6 @@ std::string Shown(const std::optional<double>& value, const char* format, std::s
   return text;
 }
 
-bool Beyond(const Quantity& q) { return q.pull && std::abs(*q.pull) > 3; }
-
 // One section of the readable comparison: the masses with the charge
 // check, or the widths with the lifetimes. A row beyond three errors says
 // so at its end.
@@ -63,7 +60,7 @@ std::string ReadableSection(const std::vector<Comparison>& comparisons, const ch
                    Shown(q.error, "%.3g", 10).c_str(),
                    Shown(q.difference, "%.3g", 11).c_str(),
                    Shown(q.pull, "%.2f", 7).c_str());
-    const char* beyond = Beyond(q) ? "BEYOND 3 ERRORS" : "";
+    const char* beyond = pdg::BeyondThreeErrors(q) ? "BEYOND 3 ERRORS" : "";
     if (withLifetime) {
       text += Format("%11s %11s  %s",
                      c.lifetime ? Readable(*c.lifetime).c_str() : "not set",

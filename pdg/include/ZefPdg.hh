@@ -131,6 +131,9 @@ struct Quantity
                                      // non-zero difference and a zero error
 };
 
+// Whether `quantity` lies more than three errors from the file: |pull| > 3.
+bool BeyondThreeErrors(const Quantity& quantity);
+
 // One meson against the file. A meson with a negative code is compared with
 // the file's entry of the positive one: the same mass and width, the
 // opposite charge.

@@ -39,16 +39,16 @@ Quantity CompareQuantity(double ours, const std::optional<Measurement>& pdg)
   return quantity;
 }
 
-bool BeyondThreeErrors(const Quantity& quantity)
-{
-  return quantity.pull && std::abs(*quantity.pull) > 3;
-}
-
 std::string ShortestOrEmpty(const std::optional<double>& value)
 {
   return value ? Shortest(*value) : std::string();
 }
 }  // namespace
+
+bool BeyondThreeErrors(const Quantity& quantity)
+{
+  return quantity.pull && std::abs(*quantity.pull) > 3;
+}
 
 Comparison Compare(const ZefParticleDefinition& meson, const Table& table)
 {
