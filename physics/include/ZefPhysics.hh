@@ -28,6 +28,12 @@ struct OtherParticle
   int doubledSpin;  // 2J
   int parity;       // +1, -1, or 0: none that the checks use
   int cParity;      // +1, -1, or 0: no definite C
+  // Its spellings beyond its name, as the names table (ZefNames.hh) gives
+  // them for the forms.
+  int code;                   // the PDG code
+  const char* decayFileName;  // "anti-nu_mu"
+  const char* html;           // a Graphviz HTML label
+  const char* latex;          // LaTeX math, as matplotlib's mathtext reads it
 };
 
 // gamma, the electron, muon and their neutrinos with their antiparticles,
@@ -37,8 +43,6 @@ struct OtherParticle
 const std::vector<OtherParticle>& OtherParticles();
 // The one named `name`, or null.
 const OtherParticle* FindOtherParticle(const std::string& name);
-// The edition the masses come from, as the checks name it.
-extern const char* const kOtherParticlesSource;
 
 // Quark flavours as the PDG numbering scheme counts them.
 enum class Quark : int

@@ -1,5 +1,7 @@
 #include "ZefNames.hh"
 
+#include "ZefPhysics.hh"
+
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -93,32 +95,22 @@ const std::vector<ParticleNames>& MesonNames()
 
 const std::vector<ParticleNames>& OtherParticleNames()
 {
-  // clang-format off
-  static const std::vector<ParticleNames> names = {
-    // table         code  class    group    antiparticle
-    //   PDG  decay file    HTML label                          LaTeX
-    {"gamma",          22, nullptr, nullptr, "gamma",
-       None, "gamma",       "&gamma;",                          R"(\gamma)"},
-    {"e-",             11, nullptr, nullptr, "e+",
-       None, "e-",          "e<SUP>&minus;</SUP>",              R"(e^{-})"},
-    {"e+",            -11, nullptr, nullptr, "e-",
-       None, "e+",          "e<SUP>+</SUP>",                    R"(e^{+})"},
-    {"mu-",            13, nullptr, nullptr, "mu+",
-       None, "mu-",         "&mu;<SUP>&minus;</SUP>",           R"(\mu^{-})"},
-    {"mu+",           -13, nullptr, nullptr, "mu-",
-       None, "mu+",         "&mu;<SUP>+</SUP>",                 R"(\mu^{+})"},
-    {"nu_e",           12, nullptr, nullptr, "anti_nu_e",
-       None, "nu_e",        "&nu;<SUB>e</SUB>",                 R"(\nu_{e})"},
-    {"anti_nu_e",     -12, nullptr, nullptr, "nu_e",
-       None, "anti-nu_e",   "<O>&nu;</O><SUB>e</SUB>",          R"(\bar{\nu}_{e})"},
-    {"nu_mu",          14, nullptr, nullptr, "anti_nu_mu",
-       None, "nu_mu",       "&nu;<SUB>&mu;</SUB>",              R"(\nu_{\mu})"},
-    {"anti_nu_mu",    -14, nullptr, nullptr, "nu_mu",
-       None, "anti-nu_mu",  "<O>&nu;</O><SUB>&mu;</SUB>",       R"(\bar{\nu}_{\mu})"},
-    {"rho0",          113, nullptr, nullptr, "rho0",
-       None, "rho0",        "&rho;<SUP>0</SUP>",                R"(\rho^{0})"},
-  };
-  // clang-format on
+  // From the one table of the other particles, which holds their spellings.
+  static const std::vector<ParticleNames> names = [] {
+    std::vector<ParticleNames> all;
+    for (const OtherParticle& other : OtherParticles()) {
+      all.push_back({other.name,
+                     other.code,
+                     nullptr,
+                     nullptr,
+                     other.antiparticle,
+                     None,
+                     other.decayFileName,
+                     other.html,
+                     other.latex});
+    }
+    return all;
+  }();
   return names;
 }
 
