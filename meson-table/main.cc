@@ -445,11 +445,7 @@ std::string NotFound(const Options& options, const std::string& operand, const N
                   " group");
   }
   if (named.code) return message;
-  const std::vector<std::string> suggestions = zef::physics::Suggestions(operand);
-  for (std::size_t i = 0; i < suggestions.size(); ++i) {
-    message += Concat(i == 0 ? "; did you mean " : ", ", suggestions[i]);
-  }
-  return suggestions.empty() ? message : message + "?";
+  return message + zef::physics::DidYouMean(operand);
 }
 
 // The mesons to show: all that were made, or those the operands name, in

@@ -64,6 +64,9 @@ std::string LatexLabel(std::string_view tableName);
 // that begins with the word, if there are any; failing that, the mesons one
 // of whose spellings begins with it. Empty where none is close.
 std::vector<std::string> Suggestions(std::string_view unknown);
+// The suggestions as a message ends with them: "; did you mean kaon+,
+// kaon-, kaon0?", or "" where there is none.
+std::string DidYouMean(std::string_view unknown);
 }  // namespace zef::physics
 
 #endif

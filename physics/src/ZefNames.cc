@@ -277,4 +277,14 @@ std::vector<std::string> Suggestions(std::string_view unknown)
   }
   return suggestions;
 }
+
+std::string DidYouMean(std::string_view unknown)
+{
+  const std::vector<std::string> suggestions = Suggestions(unknown);
+  std::string text;
+  for (std::size_t i = 0; i < suggestions.size(); ++i) {
+    text += (i == 0 ? "; did you mean " : ", ") + suggestions[i];
+  }
+  return suggestions.empty() ? text : text + "?";
+}
 }  // namespace zef::physics

@@ -112,12 +112,7 @@ std::optional<Particle> Lookup(const py::object& key, std::string& why)
     if (const physics::ParticleNames* meson = physics::FindMeson(std::string_view(name))) {
       return Particle(*Made(*meson));
     }
-    why = "no particle " + Repr(key);
-    const std::vector<std::string> suggestions = physics::Suggestions(name);
-    for (std::size_t i = 0; i < suggestions.size(); ++i) {
-      why += (i == 0 ? "; did you mean " : ", ") + suggestions[i];
-    }
-    if (!suggestions.empty()) why += "?";
+    why = "no particle " + Repr(key) + physics::DidYouMean(name);
     return std::nullopt;
   }
   // bool is refused, although Python counts it as an int, since find(True)
