@@ -5,7 +5,6 @@
 #include "ZefParticleDefinition.hh"
 #include "ZefPdg.hh"
 #include "ZefPython.hh"
-#include "ZefText.hh"
 
 #include <pybind11/stl.h>
 
@@ -58,7 +57,7 @@ py::dict ComparisonRow(const std::vector<std::string>& columns, const pdg::Compa
 {
   // In the CSV's column order.
   const std::vector<py::object> values = {
-    py::cast(c.name),
+    Shown(c.name),
     py::cast(c.code),
     py::cast(c.mass.ours),
     Optional(c.mass.pdg),
@@ -80,17 +79,6 @@ py::dict ComparisonRow(const std::vector<std::string>& columns, const pdg::Compa
   py::dict row;
   for (std::size_t i = 0; i < values.size(); ++i) row[py::str(columns[i])] = values[i];
   return row;
-}
-
-// The file's title as text: as UTF-8 where it is that, else escaped as
-// meson-table shows it.
-py::str Title(const std::string& title)
-{
-  PyObject* decoded =
-    PyUnicode_DecodeUTF8(title.data(), static_cast<Py_ssize_t>(title.size()), "strict");
-  if (decoded != nullptr) return py::reinterpret_steal<py::str>(decoded);
-  PyErr_Clear();
-  return py::str(text::Escaped(title));
 }
 
 // (title, rows): the file `path` read first, then the mesons `mesons()`
@@ -127,7 +115,7 @@ py::tuple ComparePdg(const py::bytes& path, const py::object& shown, const py::o
   for (const pdg::Comparison& row : pdg::Compare(definitions, *table)) {
     rows.append(ComparisonRow(columns, row));
   }
-  return py::make_tuple(Title(table->Title()), rows);
+  return py::make_tuple(Shown(table->Title()), rows);
 }
 }  // namespace
 

@@ -178,6 +178,19 @@ const std::map<std::string, Plant>& Plants()
          m.channels[3].branchingRatio = 0.2021;
        })};
      }},
+    // f0(980) under a name that is not UTF-8 (a Latin-1 byte, as a table
+    // typed in another encoding has it), with a decay channel.
+    {"undecodable-name",
+     [] {
+       return std::vector<ExpectedMeson>{OtherMeson(
+         "f_0\xff(980)", 9010221, 990, 60, 0, +1, +1, {PhaseSpaceChannel(1, {"pi+", "pi-"})})};
+     }},
+    // A second definition under eta's code, entered before eta: the code
+    // finds it, and never eta.
+    {"shared-code",
+     [] {
+       return std::vector<ExpectedMeson>{OtherMeson("my_eta", 221, 547.862, 1.31e-3, 0, -1, +1)};
+     }},
     // kaon- under the most negative int as its code, whose negative no int
     // holds: the antiparticle's code is shown, and found nowhere.
     {"most-negative-code",
