@@ -254,14 +254,15 @@ TEST(MesonTableOperands, ChooseTheRowsOfEveryForm)
      {"D+"},
      4,
      "meson-table: no meson 'kaon+' in the charm group; kaon+ is in the light group\n"},
-    {{"kaon+", "nonesuch", "99999999999", "0", "\033[31m", "--", "-211"},
+    {{"kaon+", "nonesuch", "99999999999", "0", "\033[31m", "a\177b", "--", "-211"},
      {"kaon+", "pi-"},
      {},
      4,
      "meson-table: no meson 'nonesuch'\n"
      "meson-table: no meson '99999999999'\n"
      "meson-table: no meson '0'\n"
-     "meson-table: no meson '\\033[31m'\n"},
+     "meson-table: no meson '\\033[31m'\n"
+     "meson-table: no meson 'a\\177b'\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(CommandLine(c.args));
