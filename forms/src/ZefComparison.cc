@@ -45,7 +45,7 @@ std::string AsWritten(double value, double lastDigit, std::size_t width)
   const int last = static_cast<int>(std::lround(std::log10(lastDigit)));
   const int first = value == 0 ? last : static_cast<int>(std::floor(std::log10(std::abs(value))));
   if (first >= -4 && first < 10) {
-    const std::string fixed = Format("%.*f", last < 0 ? -last : 0, value);
+    std::string fixed = Format("%.*f", last < 0 ? -last : 0, value);
     if (fixed.size() <= width) return fixed;
   }
   const int significant = first >= last ? first - last + 1 : 1;

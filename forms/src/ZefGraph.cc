@@ -115,15 +115,18 @@ std::string ChannelLabel(const std::string& parent, const ZefVDecayChannel& chan
 
 // With charge conjugates: the mesons drawn for their antiparticles too, and
 // those left out for them. A meson stands for its antiparticle where that
-// comes later among `mesons` and their tables are charge conjugates, or
-// neither has one.
-void PairUp(const Mesons& mesons, std::set<const ZefParticleDefinition*>& forBoth,
+// comes later among `mesons` and their tables are charge conjugates, or,
+// where `withoutTables`, neither has one and neither is among `products`
+// (which draws it as a daughter under its own name).
+void PairUp(const Mesons& mesons, bool withoutTables, const std::set<std::string>& products,
+            std::set<const ZefParticleDefinition*>& forBoth,
             std::set<const ZefParticleDefinition*>& left)
 {
   for (std::size_t i = 0; i < mesons.size(); ++i) {
     const ZefParticleDefinition* m = mesons[i];
     const physics::ParticleNames* names = physics::NamesOf(m->GetParticleName());
-    if (names == nullptr || left.contains(m) || m->GetParticleName() == names->antiparticle) {
+    if (names == nullptr || left.contains(m) || m->GetParticleName() == names->antiparticle ||
+        (m->GetDecayTable() == nullptr) != withoutTables) {
       continue;
     }
     for (std::size_t j = i + 1; j < mesons.size(); ++j) {
@@ -131,9 +134,10 @@ void PairUp(const Mesons& mesons, std::set<const ZefParticleDefinition*>& forBot
       if (anti->GetParticleName() != names->antiparticle || left.contains(anti)) continue;
       const ZefDecayTable* table = m->GetDecayTable();
       const ZefDecayTable* conjugate = anti->GetDecayTable();
-      const bool conjugates = table == nullptr || conjugate == nullptr
-                                ? table == conjugate
-                                : physics::ConjugateTables(*table, *conjugate);
+      const bool conjugates =
+        withoutTables ? conjugate == nullptr && !products.contains(m->GetParticleName()) &&
+                          !products.contains(anti->GetParticleName())
+                      : conjugate != nullptr && physics::ConjugateTables(*table, *conjugate);
       if (conjugates) {
         forBoth.insert(m);
         left.insert(anti);
@@ -175,7 +179,7 @@ std::string DecayGraph(const Mesons& parents, const GraphOptions& options)
   const Mesons shown = EachOnce(parents);
   std::set<const ZefParticleDefinition*> forBoth;
   std::set<const ZefParticleDefinition*> leftOut;
-  if (options.chargeConjugates) PairUp(shown, forBoth, leftOut);
+  if (options.chargeConjugates) PairUp(shown, false, {}, forBoth, leftOut);
 
   // The parents whose channels are drawn, and every product they name.
   std::set<std::string> drawnParents;
@@ -190,6 +194,8 @@ std::string DecayGraph(const Mesons& parents, const GraphOptions& options)
       }
     }
   }
+  // The pairs without a table, in their row.
+  if (options.chargeConjugates) PairUp(shown, true, products, forBoth, leftOut);
   // A meson is one of those shown or one of the library's; the rest (the
   // photon, the leptons, rho0, a name no table knows) end the chains.
   std::set<std::string> mesons;

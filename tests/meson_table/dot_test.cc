@@ -148,7 +148,9 @@ TEST(MesonTableDot, DrawsEachChannelAndProductOnce)
       for (std::size_t i = 0; i < m.channels.size(); ++i) {
         const std::string node = "c:" + parent + ":" + std::to_string(i + 1);
         particles.insert(node);
-        edges.insert("p:" + parent + " -> " + node);
+        std::string fromParent = "p:" + parent;
+        fromParent += " -> ";
+        edges.insert(fromParent + node);
         std::vector<std::string> products(
           m.channels[i].daughters.begin(),
           m.channels[i].daughters.begin() + m.channels[i].numberOfDaughters);
@@ -156,7 +158,9 @@ TEST(MesonTableDot, DrawsEachChannelAndProductOnce)
         if (m.channels[i].kind == "dalitz") products.emplace_back("gamma");
         for (const std::string& daughter : products) {
           particles.insert("p:" + daughter);
-          edges.insert(node + " -> p:" + daughter);
+          std::string toDaughter = node;
+          toDaughter += " -> p:";
+          edges.insert(toDaughter + daughter);
           if (kOtherParticles.contains(daughter)) last.insert("p:" + daughter);
         }
       }
@@ -176,6 +180,37 @@ TEST(MesonTableDot, DrawsEachChannelAndProductOnce)
     EXPECT_EQ(graph.withoutTable.size(), withoutTable);
     EXPECT_EQ(graph.title, "meson decays (libZefmesons)");
     DotDraws(run.out);
+  }
+}
+
+// A meson without a table that a channel names is a daughter like any
+// other: a light node beside the channel, neither in the last column nor in
+// the row of those without a table (a planted kaon+ -> pi+ D0).
+TEST(MesonTableDot, AMesonWithoutATableThatAChannelNamesIsADaughter)
+{
+  struct Case
+  {
+    std::vector<std::string> args;
+    std::vector<std::string> withoutTable;
+  };
+  const std::vector<Case> cases = {
+    {{"--dot", "kaon+", "D0"}, {}},
+    // anti_D0 alone in the row: D0, drawn as a daughter, is not its pair there.
+    {{"--dot", "--cc", "D0", "kaon+", "anti_D0"}, {"<O>D</O><SUP>0</SUP>"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CommandLine(c.args));
+    Invocation invocation{.args = c.args};
+    invocation.environment =
+      Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {"ZEF_PLANT=daughter-named", "ZEF_PLANT_NAME=D0"});
+    const Result run = RunWith(invocation);
+    ExpectExit(run, 0);
+    const Graph graph(run.out);
+    EXPECT_TRUE(graph.labels.contains("p:D0"));
+    EXPECT_TRUE(graph.edges.contains("c:kaon+:2 -> p:D0"));
+    EXPECT_EQ(graph.parentStyled, std::set<std::string>{"p:kaon+"});
+    EXPECT_EQ(graph.lastColumn, (std::set<std::string>{"p:mu+", "p:nu_mu", "p:e+", "p:nu_e"}));
+    EXPECT_EQ(graph.withoutTable, c.withoutTable);
   }
 }
 
@@ -233,7 +268,6 @@ TEST(MesonTableDot, LabelsParticlesWithSymbolsAndChannelsWithPercentages)
     const char* node;
     const char* label;  // the whole label, or with "..." its beginning
   };
-  const std::string small = R"(<FONT POINT-SIZE="8">)";
   const std::vector<Case> cases = {
     {"p:pi+", "&pi;<SUP>+</SUP>"},
     {"p:pi-", "&pi;<SUP>&minus;</SUP>"},
