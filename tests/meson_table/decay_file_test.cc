@@ -257,6 +257,7 @@ TEST(MesonTableDecayFile, PhotosMarksTheChannelsWithAChargedProduct)
   ExpectExit(run, 0);
   EXPECT_EQ(run.err, "");
   const DecayFile file(run.out);
+  ASSERT_EQ(file.blocks.size(), 11U) << "the light mesons' tables";
   std::size_t block = 0;
   std::size_t marked = 0;
   for (const ExpectedMeson& m : ExpectedMesons()) {
