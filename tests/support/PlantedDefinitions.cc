@@ -30,6 +30,14 @@ std::vector<ExpectedMeson> Both(const char* meson, const char* anti,
   return {Transcribed(meson, change), Transcribed(anti, change)};
 }
 
+// The name a plant gives, from ZEF_PLANT_NAME.
+std::string PlantedName()
+{
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): before main, on the one thread there is
+  const char* name = std::getenv("ZEF_PLANT_NAME");
+  return name == nullptr ? "" : name;
+}
+
 const std::map<std::string, Plant>& Plants()
 {
   static const std::map<std::string, Plant> plants = {
@@ -190,6 +198,27 @@ const std::map<std::string, Plant>& Plants()
     {"shared-code",
      [] {
        return std::vector<ExpectedMeson>{OtherMeson("my_eta", 221, 547.862, 1.31e-3, 0, -1, +1)};
+     }},
+    // The charged pions' one channel with a ratio above 1 and one below 0.
+    {"ratios-out-of-range",
+     [] {
+       return std::vector<ExpectedMeson>{
+         Transcribed("pi+", [](ExpectedMeson& m) { m.channels[0].branchingRatio = 1.5; }),
+         Transcribed("pi-", [](ExpectedMeson& m) { m.channels[0].branchingRatio = -0.5; })};
+     }},
+    // kaon+'s pi+ pi0 with the name ZEF_PLANT_NAME for its pi0.
+    {"daughter-named",
+     [] {
+       return std::vector<ExpectedMeson>{Transcribed(
+         "kaon+", [](ExpectedMeson& m) { m.channels[1].daughters[1] = PlantedName(); })};
+     }},
+    // phi, with its decay list, under the name ZEF_PLANT_NAME.
+    {"meson-named",
+     [] {
+       ExpectedMeson phi = Phi({PhaseSpaceChannel(0.491, {"kaon+", "kaon-"})});
+       phi.name = PlantedName();
+       for (ExpectedChannel& channel : phi.channels) channel.parent = phi.name;
+       return std::vector<ExpectedMeson>{phi};
      }},
     // kaon- under the most negative int as its code, whose negative no int
     // holds: the antiparticle's code is shown, and found nowhere.
