@@ -8,7 +8,7 @@ import subprocess
 import pytest
 
 import zefmesons
-from conftest import fresh
+from conftest import fresh, planting
 
 # The API's own names; every other function the module exports is a meson's.
 API_NAMES = {"Particle", "Channel", "Comparison", "Finding", "construct", "find", "get",
@@ -105,6 +105,27 @@ def test_str_names_an_antiparticle_not_yet_made(meson_table):
     """)
     for key, record in zip(keys, shown):
         assert record + "\n" == meson_table_output(meson_table, "--", str(key)), key
+
+
+# The magnetic moment in MeV/T, as the record and the CSV give it: a J/psi
+# planted with 0.25 MeV/T (tests/support/PlantedDefinitions.cc).
+def test_the_magnetic_moment_is_in_mev_per_tesla(meson_table):
+    env = planting("magnetic-moment")
+    moment, in_dict, record = fresh("""
+        import json
+        import zefmesons
+        jpsi = zefmesons.find("J/psi")
+        print(json.dumps([jpsi.magnetic_moment, jpsi.as_dict()["magnetic_moment"], str(jpsi)]))
+    """, env=env)
+    assert (moment, in_dict) == (0.25, 0.25)
+    tool = subprocess.run([meson_table, "J/psi"], check=True, capture_output=True, text=True,
+                          env=env).stdout
+    assert record + "\n" == tool
+    assert "  magnetic moment   0.25 MeV/T\n" in tool
+    csv_lines = subprocess.run([meson_table, "--csv", "J/psi"], check=True, capture_output=True,
+                               text=True, env=env).stdout.splitlines()
+    header, values = (line.split(",") for line in csv_lines)
+    assert dict(zip(header, values))["magnetic_moment"] == "0.25"
 
 
 @pytest.mark.parametrize("value, text", [
