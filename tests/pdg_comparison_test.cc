@@ -305,6 +305,7 @@ TEST(PdgComparison, EachQuantityIsFlaggedBeyondThreeErrorsOnItsOwn)
   std::vector<std::string> lines = Split(csv, '\n');
   ASSERT_EQ(lines.back(), "") << "the last record ends its line";
   lines.pop_back();
+  records.reserve(lines.size());
   for (const std::string& line : lines) records.push_back(Split(line, ','));
   ASSERT_EQ(records.size(), 1 + std::size(cases)) << csv;
   std::vector<std::string> names;
