@@ -4,7 +4,7 @@
 // meson-table's output forms, each the whole text of one form for the
 // definitions given, in their order. Internal to the project's programs:
 // meson-table prints them, and the Python module's str() of a particle is
-// its row of the readable listing.
+// its record, of a channel its line.
 //
 //   Row(m)                  m's row of the readable listing, no line break
 //   ChannelLine(channel)    a channel as the listings write it: kind,

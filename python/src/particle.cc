@@ -204,6 +204,17 @@ py::dict AsDict(const Particle& p)
   return values;
 }
 
+// The record meson-table prints for the meson. The record names the
+// antiparticle where the particle table holds it, and meson-table has made
+// it: it is made first here, on demand as by find(), for the same record.
+py::str Str(const Particle& p)
+{
+  Antiparticle(p);
+  std::string record = forms::Records({&*p});
+  if (!record.empty() && record.back() == '\n') record.pop_back();
+  return Shown(record);
+}
+
 py::str Repr(const Particle& p)
 {
   return Shown(text::Format("<Particle %s (%d) %s MeV>",
@@ -255,10 +266,10 @@ void DefineParticle(py::module_& m)
     "__eq__", [](const Particle& a, const Particle& b) { return a == b; }, py::is_operator());
   cls.def("__hash__", &Particle::Hash);
   cls.def("__repr__", &Repr);
-  cls.def(
-    "__str__",
-    [](const Particle& p) { return Shown(forms::Row(*p)); },
-    "meson-table's row of the definition in its readable listing.");
+  cls.def("__str__",
+          &Str,
+          "meson-table's record of the definition, every property labelled with its unit, "
+          "then its channels: what meson-table NAME prints for it, without the last line break.");
   cls.def_property_readonly(
     "_pickled_name",
     [](const Particle& p) { return PickledName(RawName(p)); },

@@ -240,3 +240,41 @@ def test_the_labels_are_the_mesons_symbols(data_dir):
                 27: r"$\Upsilon(1S)$"}
     for position, label in expected.items():
         assert labels[position] == label, (comparison[position]["name"], labels[position])
+
+
+# A bar is red where the comparison flags its quantity beyond three errors,
+# whatever its length: the figure takes the comparison's verdict and never
+# judges the pull itself. Rows made here, each flag the opposite of what a
+# second reading of the pull would give but one.
+def test_the_red_bars_are_the_comparisons_flags():
+    pyplot = headless_pyplot()
+    import matplotlib.colors
+    import matplotlib.patches
+
+    import zefmesons
+    from zefmesons import plot_pulls
+
+    def row(name, mass_pull, mass_far, width_pull, width_far):
+        return {"name": name, "mass_pull": mass_pull, "width_pull": width_pull,
+                "mass_beyond_three_errors": mass_far, "width_beyond_three_errors": width_far,
+                "beyond_three_errors": mass_far or width_far}
+
+    comparison = zefmesons.Comparison([
+        row("pi+", 3.5, False, 1.0, True),   # (meson, mass pull, flag, width pull, flag)
+        row("pi-", -0.5, True, -4.0, False),
+        row("pi0", 5.0, True, 0.0, False),
+    ], "made here", "made-here.txt")
+    drawn = plot_pulls.figure(pyplot, comparison)
+    red = matplotlib.colors.to_rgba("tab:red")
+    try:
+        colours = [{round(bar.get_y() + bar.get_height() / 2): bar.get_facecolor() == red
+                    for bar in panel.patches
+                    if isinstance(bar, matplotlib.patches.Rectangle)
+                    and abs(bar.get_height() - 0.7) < 1e-9}
+                   for panel in drawn.axes]
+        title = drawn._suptitle.get_text()
+    finally:
+        pyplot.close(drawn)
+    assert colours[0] == {0: False, 1: True, 2: True}, "mass"
+    assert colours[1] == {0: True, 1: False, 2: False}, "width"
+    assert title == "made here\n3 of 3 mesons beyond 3 errors: pi+ pi- pi0"

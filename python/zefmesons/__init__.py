@@ -38,7 +38,9 @@ charge; each attribute's doc gives its unit. Beyond them it has
 is a table of them. Its `decays` is a list of Channel, each a hashable
 value, equal to another when it is the same parent's channel at the same
 position. Both are read-only and come from the module's lookups; repr()
-is short, str() the line of meson-table's listing. Two Particle objects are
+is short; str() of a Particle, what print() shows, is its record as
+`meson-table NAME` prints it, str() of a Channel its line of meson-table's
+listing. Two Particle objects are
 equal when they are the same definition; a Particle pickles by name, a
 Channel by its parent's name and position, and each loads as the same; a
 Finding does not pickle. A name that is not UTF-8 is shown as meson-table

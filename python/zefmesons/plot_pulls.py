@@ -6,7 +6,8 @@ Compares the library's 28 mesons with FILE (zefmesons.compare_pdg) and
 writes a figure of two panels, mass and width, one bar per meson, each
 labelled with the meson's symbol: the pull, (library - file) / the file's
 error on the side of the difference. The band of three errors is shaded and
-each meson beyond it drawn in red; a meson without a pull (not in the file,
+each meson the comparison flags beyond it in that quantity
+(mass_beyond_three_errors, width_beyond_three_errors) drawn in red; a meson without a pull (not in the file,
 or no error given) is marked "no pull"; an infinite pull (a difference over
 an error so small that the quotient overflows), or one beyond 1e300, is
 drawn to the panel's edge and marked "+inf" or "-inf", or with its value.
@@ -95,6 +96,9 @@ def figure(pyplot, comparison):
     """The figure of the pulls of `comparison`, a zefmesons.Comparison."""
     names = [row["name"] for row in comparison]
     pulls = {q: [row[f"{q}_pull"] for row in comparison] for q in ("mass", "width")}
+    # The comparison says which lie beyond three errors; the band only shows it.
+    beyond = {q: [row[f"{q}_beyond_three_errors"] for row in comparison]
+              for q in ("mass", "width")}
     finite = [abs(p) for values in pulls.values() for p in values
               if p is not None and math.isfinite(p)]
     limit = max([BAND * 1.5] + [min(p, LONGEST) * 1.15 + 0.8 for p in finite])
@@ -107,12 +111,12 @@ def figure(pyplot, comparison):
         for edge in (-BAND, BAND):
             panel.axvline(edge, color="tab:green", linewidth=0.8)
         panel.axvline(0, color="black", linewidth=0.6)
-        for position, pull in zip(positions, pulls[quantity]):
+        for position, pull, far in zip(positions, pulls[quantity], beyond[quantity]):
             if pull is None or math.isnan(pull):
                 panel.text(0, position, "no pull", ha="center", va="center", fontsize=7,
                            color="grey")
                 continue
-            colour = "tab:red" if abs(pull) > BAND else "tab:blue"
+            colour = "tab:red" if far else "tab:blue"
             # An infinite pull, or one beyond the longest panel, reaches
             # the edge of the panel.
             inside = abs(pull) <= LONGEST
@@ -134,11 +138,11 @@ def figure(pyplot, comparison):
     # From the top, with room for the first and the last bar.
     axes[0].set_ylim(len(names) - 0.5, -0.5)
     axes[1].legend(loc="lower right", fontsize=8)
-    beyond = [row["name"] for row in comparison if row["beyond_three_errors"]]
+    far_off = [row["name"] for row in comparison if row["beyond_three_errors"]]
     title = comparison.title or comparison.path
     # The title as it is: a '$' in it is no mathtext.
-    drawn.suptitle(f"{title}\n{len(beyond)} of {len(names)} mesons beyond 3 errors"
-                   + (": " + " ".join(beyond) if beyond else ""), fontsize=10,
+    drawn.suptitle(f"{title}\n{len(far_off)} of {len(names)} mesons beyond 3 errors"
+                   + (": " + " ".join(far_off) if far_off else ""), fontsize=10,
                    parse_math=False, usetex=False)
     return drawn
 

@@ -109,7 +109,8 @@ TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
     const double massError = ErrorOnItsSide(massDifference, pdg.massPlus, pdg.massMinus);
     ExpectExactDouble(f[4], massError, "pdg_mass_err_MeV");
     ExpectCloseDouble(f[5], massDifference / massError, "mass_pull");
-    bool beyond = std::abs(massDifference / massError) > 3;
+    const bool massBeyond = std::abs(massDifference / massError) > 3;
+    bool widthBeyond = false;
 
     ExpectExactDouble(f[6], m.width / CLHEP::MeV, "width_MeV");
     if (pdg.width) {
@@ -119,7 +120,7 @@ TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
       ExpectExactDouble(f[8], error, "pdg_width_err_MeV");
       ExpectCloseDouble(f[9], difference / error, "width_pull");
       ExpectCloseDouble(f[11], LifetimeFromWidth(*pdg.width), "pdg_lifetime_ns");
-      beyond = beyond || std::abs(difference / error) > 3;
+      widthBeyond = std::abs(difference / error) > 3;
     } else {
       EXPECT_EQ(f[7] + f[8] + f[9] + f[11], "") << "the file gives no width";
     }
@@ -129,7 +130,9 @@ TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
       ExpectExactDouble(f[10], m.lifetime / CLHEP::ns, "lifetime_ns");
     }
     EXPECT_EQ(f[12], "1") << "charge";
-    EXPECT_EQ(f[13], beyond ? "1" : "0") << "beyond_three_errors";
+    EXPECT_EQ(f[13], massBeyond || widthBeyond ? "1" : "0") << "beyond_three_errors";
+    EXPECT_EQ(f[14], massBeyond ? "1" : "0") << "mass_beyond_three_errors";
+    EXPECT_EQ(f[15], widthBeyond ? "1" : "0") << "width_beyond_three_errors";
   }
 }
 

@@ -229,6 +229,46 @@ TEST(MesonTableOperands, ARecordNamesTheAntiparticlesCode)
   }
 }
 
+// The magnetic moment in MeV/T in the record and the CSV alike: a planted
+// J/psi of 0.25 MeV/T (250 in the toolkit's internal unit) shows it, beside
+// the library's moments of 0.
+TEST(MesonTableOperands, TheMagneticMomentIsInMeVPerTeslaInEachForm)
+{
+  struct Case
+  {
+    const char* meson;
+    const char* plant;   // "" for the library's own definitions
+    const char* csv;     // the CSV's magnetic_moment
+    const char* record;  // the record's "magnetic moment"
+  };
+  const std::vector<Case> cases = {
+    {"J/psi", "", "0", "0 MeV/T"},
+    {"J/psi", "magnetic-moment", "0.25", "0.25 MeV/T"},
+    {"pi0", "magnetic-moment", "0", "0 MeV/T"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.meson) + " " + c.plant + " magnetic moment");
+    Invocation run{.args = {"--csv", c.meson}};
+    if (*c.plant != '\0') {
+      run.environment =
+        Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
+    }
+    const Result csvRun = RunWith(run);
+    ExpectExit(csvRun, 0);
+    EXPECT_EQ(csvRun.err, "");
+    const Csv csv(csvRun.out);
+    if (const std::vector<std::string>* row = csv.Row(c.meson)) {
+      EXPECT_EQ(csv.Field(*row, "magnetic_moment"), c.csv);
+    }
+    run.args = {c.meson};
+    const Result recordRun = RunWith(run);
+    ExpectExit(recordRun, 0);
+    const std::vector<Record> records = Records(recordRun.out);
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].Value("magnetic moment"), c.record);
+  }
+}
+
 // A code names the same meson as its name; the operands choose the rows
 // of every form, in their order; one not in the table is reported and the
 // rest still shown.

@@ -220,6 +220,13 @@ const std::map<std::string, Plant>& Plants()
        for (ExpectedChannel& channel : phi.channels) channel.parent = phi.name;
        return std::vector<ExpectedMeson>{phi};
      }},
+    // J/psi with a magnetic moment of 0.25 MeV/T, 250 in the toolkit's
+    // internal unit (MeV ns / (e mm^2)): a moment that shows its unit.
+    {"magnetic-moment",
+     [] {
+       return std::vector<ExpectedMeson>{
+         Transcribed("J/psi", [](ExpectedMeson& m) { m.magneticMoment = 0.25; })};
+     }},
     // kaon- under the most negative int as its code, whose negative no int
     // holds: the antiparticle's code is shown, and found nowhere.
     {"most-negative-code",
