@@ -212,7 +212,17 @@ py::str Str(const Particle& p)
   Antiparticle(p);
   std::string record = forms::Records({&*p});
   if (!record.empty() && record.back() == '\n') record.pop_back();
-  return Shown(record);
+  // Line by line, so that a name that is not UTF-8 is escaped and the
+  // record keeps its lines.
+  std::string shown;
+  std::size_t start = 0;
+  while (start <= record.size()) {
+    const std::size_t end = std::min(record.find('\n', start), record.size());
+    if (start > 0) shown += '\n';
+    shown += std::string(Shown(record.substr(start, end - start)));
+    start = end + 1;
+  }
+  return py::str(shown);
 }
 
 py::str Repr(const Particle& p)
