@@ -2,7 +2,9 @@
 #define ZefForms_hh
 
 // meson-table's output forms, each the whole text of one form for the
-// definitions given, in their order. Internal to the project's programs:
+// definitions given, in their order; what a form looks up beside them (a
+// daughter, an antiparticle) it finds among the definitions it is given,
+// never in the global particle table. Internal to the project's programs:
 // meson-table prints them, and the Python module's str() of a particle is
 // its row of the readable listing.
 //
@@ -13,17 +15,15 @@
 //                           break
 //   ReadableTable(mesons)   the listing: a header, then each meson's row
 //                           and its channels
-//   Records(mesons)         each meson's whole record, one after the other
+//   Records(mesons, known)  each meson's whole record, one after the other
 //   MesonCsv(mesons)        one CSV row per meson, header first
 //   ChannelCsv(mesons)      one CSV row per decay channel, header first
 //   ReadableComparison(...) the comparison with a PDG table, readable
-//   DecayGraph(mesons, cc)  the decay graph in Graphviz's DOT language
+//   DecayGraph(mesons, known, cc)  the decay graph in Graphviz's DOT language
 //   DecayFile(mesons)       the decay tables in the decay-file format
 //
 // Every double in the CSV forms is written in its shortest exact form; the
 // readable forms write ten significant digits.
-
-#include "ZefPdg.hh"
 
 #include <string>
 #include <string_view>
@@ -31,6 +31,12 @@
 
 class ZefParticleDefinition;
 class ZefVDecayChannel;
+
+namespace zef::pdg
+{
+struct Comparison;
+class Table;
+}  // namespace zef::pdg
 
 namespace zef::forms
 {
@@ -46,7 +52,9 @@ std::string ChannelLine(const ZefVDecayChannel& channel);
 std::string ChannelLine(std::string_view kind, double ratio,
                         const std::vector<std::string>& daughters);
 std::string ReadableTable(const Mesons& mesons);
-std::string Records(const Mesons& mesons);
+// A meson whose antiparticle has no code of its own names the one among
+// `known` with the negative code.
+std::string Records(const Mesons& mesons, const Mesons& known);
 
 std::string MesonCsv(const Mesons& mesons);
 std::string ChannelCsv(const Mesons& mesons);
@@ -56,14 +64,16 @@ std::string ChannelCsv(const Mesons& mesons);
 std::string ReadableComparison(const std::vector<pdg::Comparison>& comparisons,
                                const std::string& file, const pdg::Table& pdg);
 
-// With `chargeConjugates`, a parent whose antiparticle is also among the
+// A daughter is drawn as the definition among `known` of its name (with a
+// decay table or without), or as a particle beyond them. With
+// `chargeConjugates`, a parent whose antiparticle is also among the
 // parents, with the charge-conjugate table, is drawn once for both, marked
 // "+ c.c.".
-std::string DecayGraph(const Mesons& parents, bool chargeConjugates = false);
+std::string DecayGraph(const Mesons& parents, const Mesons& known, bool chargeConjugates = false);
 
 // A "Decay NAME" block per meson with a decay table, a line per channel
 // ("RATIO DAUGHTER... MODEL;"), "Enddecay"; "End" at the end. The names are
-// the format's, from the names table (ZefNames.hh).
+// the format's, from the names table (ZefSpellings.hh).
 std::string DecayFile(const Mesons& mesons);
 }  // namespace zef::forms
 

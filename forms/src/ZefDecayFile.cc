@@ -5,9 +5,9 @@
 
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefPhysics.hh"
+#include "ZefSpellings.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
@@ -46,7 +46,7 @@ std::string DecayFile(const Mesons& mesons)
     "# block, one channel a line: ratio, daughters, model. PHSP is phase space,\n"
     "# KL3 the semileptonic kaon decay K -> pi l nu, PI0_DALITZ pi0 -> e- e+ gamma.\n";
   for (const ZefParticleDefinition* m : mesons) {
-    const std::string name = physics::DecayFileName(m->GetParticleName());
+    const std::string name = catalogue::DecayFileName(m->GetParticleName());
     const ZefDecayTable* decays = m->GetDecayTable();
     if (decays == nullptr) {
       text += Concat("\n# ", name, ": no decay table\n");
@@ -57,7 +57,7 @@ std::string DecayFile(const Mesons& mesons)
       const ZefVDecayChannel& channel = *decays->GetDecayChannel(i);
       std::string products;
       for (const std::string& product : physics::Products(channel)) {
-        products += Concat(" ", physics::DecayFileName(product));
+        products += Concat(" ", catalogue::DecayFileName(product));
       }
       text += Format("%-9s%s %s;\n",
                      Shortest(channel.GetBR()).c_str(),

@@ -5,15 +5,16 @@
 #include "ZefConjugation.hh"
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefNames.hh"
+#include "ZefFormsDetail.hh"
 #include "ZefParticleDefinition.hh"
-#include "ZefParticleTable.hh"
 #include "ZefPhysics.hh"
+#include "ZefSpellings.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -45,7 +46,7 @@ std::string ParticleNode(const std::string& name) { return DotString("p:" + name
 std::string ParticleLabel(const std::string& name, bool withConjugate = false)
 {
   return Concat("<",
-                physics::HtmlLabel(name),
+                catalogue::HtmlLabel(name),
                 withConjugate ? R"( <FONT POINT-SIZE="10">+ c.c.</FONT>)" : "",
                 ">");
 }
@@ -72,15 +73,17 @@ std::set<std::string> DrawnForBoth(const Mesons& parents,
   std::set<std::string> both;
   for (std::size_t i = 0; i < parents.size(); ++i) {
     const ZefParticleDefinition* m = parents[i];
-    const physics::ParticleNames* names = physics::NamesOf(m->GetParticleName());
-    if (names == nullptr || m->GetDecayTable() == nullptr || left.contains(m) ||
-        m->GetParticleName() == names->antiparticle) {
+    const std::optional<std::string> antiparticle =
+      catalogue::AntiparticleName(m->GetParticleName());
+    if (!antiparticle || m->GetDecayTable() == nullptr || left.contains(m) ||
+        m->GetParticleName() == *antiparticle) {
       continue;
     }
     for (std::size_t j = i + 1; j < parents.size(); ++j) {
       const ZefParticleDefinition* anti = parents[j];
-      if (anti->GetParticleName() == names->antiparticle && anti->GetDecayTable() != nullptr &&
-          physics::ConjugateTables(*m->GetDecayTable(), *anti->GetDecayTable())) {
+      if (anti->GetParticleName() == *antiparticle && anti->GetDecayTable() != nullptr &&
+          physics::ConjugateTables(
+            *m->GetDecayTable(), *anti->GetDecayTable(), &catalogue::AntiparticleName)) {
         both.insert(m->GetParticleName());
         left.insert(anti);
         break;
@@ -91,7 +94,7 @@ std::set<std::string> DrawnForBoth(const Mesons& parents,
 }
 }  // namespace
 
-std::string DecayGraph(const Mesons& parents, bool chargeConjugates)
+std::string DecayGraph(const Mesons& parents, const Mesons& known, bool chargeConjugates)
 {
   std::string text =
     "digraph decays {\n"
@@ -114,8 +117,7 @@ std::string DecayGraph(const Mesons& parents, bool chargeConjugates)
   std::string withoutTable;
   const auto particle = [&](const std::string& name) {
     if (!drawn.insert(name).second) return;
-    const ZefParticleDefinition* definition =
-      ZefParticleTable::GetParticleTable()->FindParticle(name);
+    const ZefParticleDefinition* definition = detail::Named(known, name);
     const bool hasTable = definition != nullptr && definition->GetDecayTable() != nullptr;
     const char* style = definition == nullptr ? "fillcolor=\"#e8e8e8\""
                         : hasTable            ? "fillcolor=\"#9ecae1\", penwidth=1.5"

@@ -3,10 +3,10 @@
 
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefPhysics.hh"
 #include "ZefPython.hh"
+#include "ZefSpellings.hh"
 #include "ZefText.hh"
 
 #include <CLHEP/Units/PhysicalConstants.h>
@@ -159,7 +159,7 @@ const Field kFields[] = {
    "int, no unit: B' from the quark content, -1 for a b quark, +1 for an anti-b; None likewise"},
   {"latex_name",
    [](const Particle& p) -> py::object {
-     return py::str(physics::LatexLabel(std::string(p->GetParticleName())));
+     return py::str(catalogue::LatexLabel(std::string(p->GetParticleName())));
    },
    "str, no unit: the name in LaTeX math as matplotlib's mathtext reads it, without the dollar "
    "signs ('K^{+}', 'K_{L}^{0}', 'J/\\psi')"},
