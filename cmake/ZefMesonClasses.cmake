@@ -56,12 +56,20 @@ endfunction()
 #   ZEF_MESON_CLASSES(X)             X(Class, Name) for all, group by group
 #   ZEF_MESON_CLASSES_WITH_GROUP(X)  X(Class, Name, "group") likewise
 #   ZEF_MESON_CLASS_COUNT            the number of classes
+#   ZEF_MESON_FACTS(X)               X(Class, "group", "name", code, antiCode)
+#                                    for all, group by group: the particle
+#                                    name and the codes as the class's source
+#                                    row gives them (antiCode resolved: the
+#                                    row's 0 is the negative code)
+# The facts are read from each class's source, src/<Class>.cc, where alone
+# they are written; a change there configures the build again.
 # It is a build product, never installed.
 function(zef_write_meson_class_list output)
   set(includes "")
   set(groups "")
   set(with_group "")
   set(all "")
+  set(facts "")
   foreach(group IN LISTS ZEF_MESON_GROUPS)
     string(TOUPPER "${group}" macro)
     set(macro "ZEF_${macro}_MESONS")
@@ -71,6 +79,8 @@ function(zef_write_meson_class_list output)
       string(APPEND includes "#include \"${meson}.hh\"\n")
       string(APPEND groups "  X(${meson}, ${name}) \\\n")
       string(APPEND with_group "  X(${meson}, ${name}, \"${group}\") \\\n")
+      zef_read_meson_row(${meson} particle code anti)
+      string(APPEND facts "  X(${meson}, \"${group}\", \"${particle}\", ${code}, ${anti}) \\\n")
     endforeach()
     string(APPEND groups "\n")
     string(APPEND all " ${macro}(X)")
@@ -92,7 +102,37 @@ ${groups}// X(Class, Name) for every class, group by group.
 // X(Class, Name, \"group\") for every class, group by group.
 #define ZEF_MESON_CLASSES_WITH_GROUP(X) \\
 ${with_group}
+// X(Class, \"group\", \"name\", code, antiCode) for every class, group by
+// group, as its source row gives them.
+#define ZEF_MESON_FACTS(X) \\
+${facts}
 #endif
 ")
   file(CONFIGURE OUTPUT "${output}" CONTENT "${content}" @ONLY)
+endfunction()
+
+# zef_read_meson_row(<class> <name> <code> <anti>): the particle name, PDG
+# code and antiparticle's code of the row in src/<class>.cc; an anti code of
+# 0, the layer's "the negative code", is given as the negative code.
+function(zef_read_meson_row meson name_var code_var anti_var)
+  set(source "${PROJECT_SOURCE_DIR}/src/${meson}.cc")
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+  file(READ "${source}" text)
+  foreach(field IN ITEMS name pdgEncoding antiPdgEncoding)
+    if(field STREQUAL "name")
+      set(pattern "\\.name = \"([^\"]+)\"")
+    else()
+      set(pattern "\\.${field} = (-?[0-9]+)")
+    endif()
+    if(NOT text MATCHES "${pattern}")
+      message(FATAL_ERROR "${source}: no .${field} in the meson's row")
+    endif()
+    set(${field} "${CMAKE_MATCH_1}")
+  endforeach()
+  if(antiPdgEncoding EQUAL 0)
+    math(EXPR antiPdgEncoding "-(${pdgEncoding})")
+  endif()
+  set(${name_var} "${name}" PARENT_SCOPE)
+  set(${code_var} "${pdgEncoding}" PARENT_SCOPE)
+  set(${anti_var} "${antiPdgEncoding}" PARENT_SCOPE)
 endfunction()

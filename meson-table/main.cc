@@ -12,13 +12,12 @@
 // so a bad command line or a bad file stops it before any output, and a
 // failed write is seen and reported.
 
+#include "ZefCatalogue.hh"
 #include "ZefChecks.hh"
 #include "ZefForms.hh"
-#include "ZefMesonConstructor.hh"
-#include "ZefNames.hh"
-#include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefPdg.hh"
+#include "ZefSpellings.hh"
 #include "ZefText.hh"
 #include "ZefmesonsVersion.hh"
 
@@ -26,7 +25,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +33,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace
@@ -191,7 +188,7 @@ struct Options
 {
   Form form = Form::Readable;
   const char* formOption = nullptr;
-  void (*construct)() = &ZefMesonConstructor::ConstructParticle;
+  void (*construct)() = &zef::catalogue::MakeAll;
   std::optional<std::string> group;
   std::optional<std::string> pdgFile;
   bool chargeConjugates = false;
@@ -292,16 +289,15 @@ void SetOnce(std::optional<std::string>& value, const char* option, const std::s
 
 void SetGroup(Options& options, const std::string& group)
 {
-  if (group == "light") {
-    options.construct = &ZefMesonConstructor::ConstructLightMesons;
-  } else if (group == "charm") {
-    options.construct = &ZefMesonConstructor::ConstructCharmMesons;
-  } else if (group == "bottom") {
-    options.construct = &ZefMesonConstructor::ConstructBottomMesons;
-  } else {
-    UsageError(Concat(
-      "invalid argument ", Quoted(group), " for '--group' (valid: 'light', 'charm', 'bottom')"));
+  const zef::catalogue::Group* found = zef::catalogue::FindGroup(group);
+  if (found == nullptr) {
+    std::string valid;
+    for (const zef::catalogue::Group& g : zef::catalogue::Groups()) {
+      valid += Concat(valid.empty() ? "" : ", ", "'", g.name, "'");
+    }
+    UsageError(Concat("invalid argument ", Quoted(group), " for '--group' (valid: ", valid, ")"));
   }
+  options.construct = found->make;
   SetOnce(options.group, "--group", group);
 }
 
@@ -419,44 +415,10 @@ Mesons TableContents()
   return Mesons(table->begin(), table->end());
 }
 
-// What an operand names: the definition the table holds, if any, and the
-// names table's meson, if it is one of the library's.
-struct Named
-{
-  const ZefParticleDefinition* definition = nullptr;
-  const zef::physics::ParticleNames* meson = nullptr;
-  bool code = false;  // the operand is a PDG code
-};
-
-// An operand is a PDG code (optionally signed digits) or a name: one the
-// table holds, or any spelling of one of the library's mesons.
-Named FindMeson(const std::string& operand)
-{
-  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
-  Named named;
-  std::string_view digits = operand;
-  if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
-  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-    named.code = true;
-    const char* first = operand.data() + (operand.front() == '+' ? 1 : 0);
-    int code = 0;
-    const std::from_chars_result result =
-      std::from_chars(first, operand.data() + operand.size(), code);
-    if (result.ec != std::errc() || result.ptr != operand.data() + operand.size()) return named;
-    named.definition = table->FindParticle(code);
-    named.meson = zef::physics::FindMeson(static_cast<long long>(code));
-    return named;
-  }
-  named.definition = table->FindParticle(operand);
-  if (named.definition != nullptr) return named;
-  named.meson = zef::physics::FindMeson(std::string_view(operand));
-  if (named.meson != nullptr) named.definition = table->FindParticle(named.meson->name);
-  return named;
-}
-
 // Why an operand names nothing shown: a meson of another group than the one
 // made, or a name with the closest mesons' names.
-std::string NotFound(const Options& options, const std::string& operand, const Named& named)
+std::string NotFound(const Options& options, const std::string& operand,
+                     const zef::catalogue::Found& named)
 {
   std::string message = Concat("no meson ", Quoted(operand));
   if (named.meson != nullptr) {
@@ -468,8 +430,8 @@ std::string NotFound(const Options& options, const std::string& operand, const N
                   named.meson->group,
                   " group");
   }
-  if (named.code) return message;
-  return message + zef::physics::DidYouMean(operand);
+  if (named.byCode) return message;
+  return message + zef::catalogue::DidYouMean(operand);
 }
 
 // The mesons to show: all that were made, or those the operands name, in
@@ -480,7 +442,8 @@ Mesons ChosenMesons(const Options& options, bool& allFound)
   if (options.mesons.empty()) return TableContents();
   Mesons chosen;
   for (const std::string& operand : options.mesons) {
-    const Named named = FindMeson(operand);
+    const zef::catalogue::Found named =
+      zef::catalogue::FindWord(*ZefParticleTable::GetParticleTable(), operand);
     if (named.definition == nullptr) {
       std::fprintf(stderr, "meson-table: %s\n", NotFound(options, operand, named).c_str());
       allFound = false;
@@ -542,7 +505,8 @@ int main(int argc, char** argv)
       return kExitUnwritable;
     }
   } else {
-    text = options.mesons.empty() ? zef::forms::ReadableTable(mesons) : zef::forms::Records(mesons);
+    text = options.mesons.empty() ? zef::forms::ReadableTable(mesons)
+                                  : zef::forms::Records(mesons, TableContents());
   }
   const int written = WriteOutput(text);
   return written != 0 ? written : status;

@@ -1,13 +1,18 @@
-// The names table: its 28 mesons against the project's one list of the
-// classes and what they define, its PDG spellings against the Particle Data
-// Group's own tables in tests/data, its lookups and suggestions, and the
-// copy of it on the tool's page.
+// The catalogue of the mesons and its names table: its 28 mesons against the
+// project's one list of the classes and the data tables, its PDG spellings
+// against the Particle Data Group's own tables in tests/data, its lookups,
+// groups and suggestions, and the copy of the names on the tool's page.
 
 #include "MesonAccessors.hh"
 #include "MesonData.hh"
 #include "PageSection.hh"
+#include "ZefCatalogue.hh"
+#include "ZefMesonConstructor.hh"
 #include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
+#include "ZefParticleTable.hh"
+#include "ZefPhysics.hh"
+#include "ZefSpellings.hh"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +20,12 @@
 #include <cstddef>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #if !defined(ZEF_TEST_DATA_DIR) || !defined(ZEF_DOCS_DIR)
@@ -26,39 +34,53 @@
 
 namespace
 {
-using zef::physics::MesonNames;
-using zef::physics::OtherParticleNames;
-using zef::physics::ParticleNames;
+using zef::catalogue::Meson;
+using zef::catalogue::Names;
 
 std::string Text(const char* text) { return text == nullptr ? "(none)" : text; }
 
-// Each of the 28, in the list's order, is the class the list names there:
-// its particle name, code, group and antiparticle as the library defines
-// them.
-TEST(NamesTable, HoldsTheClassesOfTheMesonList)
+// Every spelling of a meson: its table name and its names row's.
+std::set<std::string> Spellings(const Meson& meson)
+{
+  std::set<std::string> spellings = {meson.name, meson.names->decayFileName};
+  for (const char* pdg : meson.names->pdgNames) {
+    if (pdg != nullptr) spellings.insert(pdg);
+  }
+  return spellings;
+}
+
+// Each of the 28, in the list's order, is the class the list names there,
+// with the name, code, group and antiparticle the data tables give it, its
+// class's accessor, and a row of the names table.
+TEST(Catalogue, HoldsTheClassesOfTheMesonList)
 {
   const std::vector<MesonAccessors>& classes = AllMesonAccessors();
-  const std::vector<ParticleNames>& names = MesonNames();
-  ASSERT_EQ(names.size(), classes.size());
+  const std::vector<ExpectedMeson>& expected = ExpectedMesons();
+  const std::span<const Meson> mesons = zef::catalogue::Mesons();
+  ASSERT_EQ(mesons.size(), classes.size());
+  ASSERT_EQ(mesons.size(), expected.size());
   for (std::size_t i = 0; i < classes.size(); ++i) {
-    const MesonAccessors& c = classes[i];
-    const ParticleNames& n = names[i];
-    SCOPED_TRACE(c.className);
-    const ZefParticleDefinition& definition = *c.definition();
-    EXPECT_EQ("Zef" + Text(n.className), c.className) << "class of row " << i;
-    EXPECT_EQ(Text(n.name), definition.GetParticleName()) << "name";
-    EXPECT_EQ(n.code, definition.GetPDGEncoding()) << "code";
-    EXPECT_EQ(Text(n.group), c.group) << "group";
+    const Meson& m = mesons[i];
+    const ExpectedMeson& e = expected[i];
+    SCOPED_TRACE(e.className + " (" + e.name + ")");
+    EXPECT_EQ(Text(m.name), e.name) << "name";
+    EXPECT_EQ(m.code, e.pdgEncoding) << "code";
+    EXPECT_EQ(Text(m.group), e.group) << "group";
+    EXPECT_EQ(m.definition, classes[i].definition) << "accessor";
+    ASSERT_NE(m.names, nullptr) << "names row";
+    EXPECT_EQ(m.names->code, e.pdgEncoding) << "names row's code";
     // The layer's convention: an anti code of 0 means the negative code.
-    const int antiCode = definition.GetAntiPDGEncoding() != 0 ? definition.GetAntiPDGEncoding()
-                                                              : -definition.GetPDGEncoding();
+    const int antiCode = e.antiPdgEncoding != 0 ? e.antiPdgEncoding : -e.pdgEncoding;
     const ExpectedMeson* anti = nullptr;
-    for (const ExpectedMeson& m : ExpectedMesons()) {
-      if (m.pdgEncoding == antiCode) anti = &m;
+    for (const ExpectedMeson& other : expected) {
+      if (other.pdgEncoding == antiCode) anti = &other;
     }
     ASSERT_NE(anti, nullptr) << "no meson with the anti code " << antiCode;
-    EXPECT_EQ(Text(n.antiparticle), anti->name) << "antiparticle";
+    EXPECT_EQ(Text(zef::catalogue::Antiparticle(m).name), anti->name) << "antiparticle";
+    EXPECT_EQ(zef::catalogue::AntiparticleName(e.name), anti->name) << "antiparticle by name";
   }
+  EXPECT_EQ(zef::catalogue::AntiparticleName("anti_nu_mu"), "nu_mu") << "another particle";
+  EXPECT_EQ(zef::catalogue::AntiparticleName("tau-"), std::nullopt) << "an unknown particle";
 }
 
 // One data line of a PDG mass and width table: its codes and its name
@@ -111,7 +133,7 @@ std::set<std::string> PdgSpellings(const ExpectedMeson& m, const PdgEntry& entry
   return spellings;
 }
 
-TEST(NamesTable, SpellsThePdgNamesAsTheEditionsWriteThem)
+TEST(Names, SpellsThePdgNamesAsTheEditionsWriteThem)
 {
   for (const char* edition : {"mass_width_2024.txt", "mass_width_2025.txt"}) {
     const std::map<int, PdgEntry> entries =
@@ -120,10 +142,10 @@ TEST(NamesTable, SpellsThePdgNamesAsTheEditionsWriteThem)
       SCOPED_TRACE(std::string(edition) + ": " + m.name);
       const auto entry = entries.find(m.pdgEncoding < 0 ? -m.pdgEncoding : m.pdgEncoding);
       ASSERT_NE(entry, entries.end()) << "the edition has no line for " << m.pdgEncoding;
-      const ParticleNames* names = zef::physics::FindMeson(static_cast<long long>(m.pdgEncoding));
-      ASSERT_NE(names, nullptr);
+      const Meson* meson = zef::catalogue::FindMeson(static_cast<long long>(m.pdgEncoding));
+      ASSERT_NE(meson, nullptr);
       std::set<std::string> tableSpellings;
-      for (const char* pdg : names->pdgNames) {
+      for (const char* pdg : meson->names->pdgNames) {
         if (pdg != nullptr) tableSpellings.insert(pdg);
       }
       EXPECT_EQ(tableSpellings, PdgSpellings(m, entry->second)) << "PDG names";
@@ -133,30 +155,28 @@ TEST(NamesTable, SpellsThePdgNamesAsTheEditionsWriteThem)
 
 // Every spelling names one meson alone, and a name the table gives another
 // particle is none of them.
-TEST(NamesTable, EverySpellingNamesOneMeson)
+TEST(Names, EverySpellingNamesOneMeson)
 {
   std::map<std::string, std::string> owner;
-  for (const ParticleNames& meson : MesonNames()) {
-    std::set<std::string> spellings = {meson.name, meson.decayFileName};
-    for (const char* pdg : meson.pdgNames) {
-      if (pdg != nullptr) spellings.insert(pdg);
-    }
-    for (const std::string& spelling : spellings) {
+  for (const Meson& meson : zef::catalogue::Mesons()) {
+    for (const std::string& spelling : Spellings(meson)) {
       const auto [at, inserted] = owner.emplace(spelling, meson.name);
       EXPECT_TRUE(inserted) << "'" << spelling << "' names both " << at->second << " and "
                             << meson.name;
-      const ParticleNames* found = zef::physics::FindMeson(spelling);
+      const Meson* found = zef::catalogue::FindMeson(spelling);
       EXPECT_EQ(found, &meson) << "'" << spelling << "' of " << meson.name;
     }
   }
-  for (const ParticleNames& other : OtherParticleNames()) {
+  for (const zef::physics::OtherParticle& other : zef::physics::OtherParticles()) {
+    const Names* names = zef::catalogue::NamesOf(other.code);
+    ASSERT_NE(names, nullptr) << other.name << ": no names row";
     EXPECT_EQ(owner.count(other.name), 0U) << other.name;
-    EXPECT_EQ(owner.count(other.decayFileName), 0U) << other.decayFileName;
+    EXPECT_EQ(owner.count(names->decayFileName), 0U) << names->decayFileName;
   }
 }
 
 // The spellings physicists type, each transcribed from the field's usage.
-TEST(NamesTable, FindsTheFieldsSpellings)
+TEST(Names, FindsTheFieldsSpellings)
 {
   struct Case
   {
@@ -199,13 +219,81 @@ TEST(NamesTable, FindsTheFieldsSpellings)
     {"anti-nu_mu", nullptr},
   };
   for (const Case& c : cases) {
-    const ParticleNames* found = zef::physics::FindMeson(std::string_view(c.spelling));
+    const Meson* found = zef::catalogue::FindMeson(std::string_view(c.spelling));
     EXPECT_EQ(found == nullptr ? "(none)" : Text(found->name), Text(c.meson))
       << "'" << c.spelling << "'";
   }
 }
 
-TEST(NamesTable, SuggestsTheClosestMesons)
+// One lookup for every kind of key, over this process's particle table with
+// the light group made: a meson held, one of a group not made (found, no
+// definition), another particle, a code, and words that are none.
+TEST(Catalogue, FindsAMesonByOneLookup)
+{
+  ZefMesonConstructor::ConstructLightMesons();
+  const ZefParticleTable& table = *ZefParticleTable::GetParticleTable();
+  struct Case
+  {
+    const char* word;
+    const char* meson;  // the library's meson found, or null
+    bool held;          // the table holds its definition
+    bool byCode;
+  };
+  const std::vector<Case> cases = {
+    {"kaon+", "kaon+", true, false},
+    {"K(L)0", "kaon0L", true, false},
+    {"eta'", "eta_prime", true, false},
+    {"321", "kaon+", true, true},
+    {"-321", "kaon-", true, true},
+    {"+321", "kaon+", true, true},
+    {"B(s)0", "Bs0", false, false},  // the bottom group is not made
+    {"-511", "anti_B0", false, true},
+    {"gamma", nullptr, false, false},  // not a meson, and not held
+    {"99999999999", nullptr, false, true},
+    {"-", nullptr, false, false},
+    {"3-2", nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.word + "'");
+    const zef::catalogue::Found found = zef::catalogue::FindWord(table, c.word);
+    EXPECT_EQ(found.meson == nullptr ? "(none)" : Text(found.meson->name), Text(c.meson));
+    EXPECT_EQ(found.definition != nullptr, c.held) << "held";
+    EXPECT_EQ(found.byCode, c.byCode) << "by code";
+    if (found.definition != nullptr && found.meson != nullptr) {
+      EXPECT_EQ(found.definition->GetPDGEncoding(), found.meson->code) << "definition";
+    }
+  }
+  // The light group's mesons the table holds, in the order they entered it.
+  std::vector<std::string> held;
+  for (const ZefParticleDefinition* d :
+       zef::catalogue::Held(table, zef::catalogue::FindGroup("light"))) {
+    held.emplace_back(d->GetParticleName());
+  }
+  EXPECT_EQ(held,
+            (std::vector<std::string>{"pi+",
+                                      "pi-",
+                                      "pi0",
+                                      "eta",
+                                      "eta_prime",
+                                      "kaon+",
+                                      "kaon-",
+                                      "kaon0",
+                                      "anti_kaon0",
+                                      "kaon0L",
+                                      "kaon0S"}));
+  EXPECT_TRUE(zef::catalogue::Held(table, zef::catalogue::FindGroup("charm")).empty());
+}
+
+TEST(Catalogue, NamesTheConstructorsGroups)
+{
+  std::vector<std::string> names;
+  for (const zef::catalogue::Group& g : zef::catalogue::Groups()) names.emplace_back(g.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"light", "charm", "bottom"}));
+  EXPECT_EQ(zef::catalogue::FindGroup("Light"), nullptr);
+  EXPECT_EQ(zef::catalogue::FindGroup(""), nullptr);
+}
+
+TEST(Names, SuggestsTheClosestMesons)
 {
   struct Case
   {
@@ -228,22 +316,22 @@ TEST(NamesTable, SuggestsTheClosestMesons)
     {"", {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(zef::physics::Suggestions(c.unknown), c.suggestions) << "'" << c.unknown << "'";
+    EXPECT_EQ(zef::catalogue::Suggestions(c.unknown), c.suggestions) << "'" << c.unknown << "'";
   }
 }
 
 // The labels of a particle the table does not know: its name, made safe.
-TEST(NamesTable, KeepsTheNameOfAParticleItDoesNotKnow)
+TEST(Names, KeepsTheNameOfAParticleItDoesNotKnow)
 {
-  EXPECT_EQ(zef::physics::HtmlLabel("a<b>&\"c"), "a&lt;b&gt;&amp;&quot;c");
-  EXPECT_EQ(zef::physics::LatexLabel("x_1#"), R"(\mathrm{x\_1\#})");
-  EXPECT_EQ(zef::physics::DecayFileName("tau-"), "tau-");
-  EXPECT_EQ(zef::physics::DecayFileName("anti_nu_mu"), "anti-nu_mu");
+  EXPECT_EQ(zef::catalogue::HtmlLabel("a<b>&\"c"), "a&lt;b&gt;&amp;&quot;c");
+  EXPECT_EQ(zef::catalogue::LatexLabel("x_1#"), R"(\mathrm{x\_1\#})");
+  EXPECT_EQ(zef::catalogue::DecayFileName("tau-"), "tau-");
+  EXPECT_EQ(zef::catalogue::DecayFileName("anti_nu_mu"), "anti-nu_mu");
 }
 
 // The tool's page shows the table in its section on names: every row of
 // it, field by field.
-TEST(NamesTable, IsTheDocumentationsTable)
+TEST(Names, IsTheDocumentationsTable)
 {
   const std::string page = ZEF_DOCS_DIR "/meson-table.md";
   const std::string heading = "The names of the particles";
@@ -270,26 +358,31 @@ TEST(NamesTable, IsTheDocumentationsTable)
     const std::string ticks = text.find('\'') == std::string::npos ? "`" : "``";
     return ticks + text + ticks;
   };
+  // Each particle: its table name, group ("" for another particle) and names row.
+  std::vector<std::tuple<std::string, std::string, const Names*>> particles;
+  for (const Meson& m : zef::catalogue::Mesons()) particles.emplace_back(m.name, m.group, m.names);
+  for (const zef::physics::OtherParticle& other : zef::physics::OtherParticles()) {
+    particles.emplace_back(other.name, "", zef::catalogue::NamesOf(other.code));
+  }
   std::size_t shown = 0;
-  for (const std::vector<ParticleNames>* table : {&MesonNames(), &OtherParticleNames()}) {
-    for (const ParticleNames& p : *table) {
-      SCOPED_TRACE(p.name);
-      const auto row = rows.find(code(p.name));
-      ASSERT_NE(row, rows.end()) << "the page has no row";
-      ++shown;
-      std::string pdg;
-      for (const char* name : p.pdgNames) {
-        if (name != nullptr) pdg += (pdg.empty() ? "" : ", ") + code(name);
-      }
-      const std::vector<std::string> expected = {code(p.name),
-                                                 std::to_string(p.code),
-                                                 p.group == nullptr ? "" : p.group,
-                                                 pdg,
-                                                 code(p.decayFileName),
-                                                 code(p.html),
-                                                 code(p.latex)};
-      EXPECT_EQ(row->second, expected);
+  for (const auto& [name, group, p] : particles) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(p, nullptr) << "no names row";
+    const auto row = rows.find(code(name));
+    ASSERT_NE(row, rows.end()) << "the page has no row";
+    ++shown;
+    std::string pdg;
+    for (const char* pdgName : p->pdgNames) {
+      if (pdgName != nullptr) pdg += (pdg.empty() ? "" : ", ") + code(pdgName);
     }
+    const std::vector<std::string> expected = {code(name),
+                                               std::to_string(p->code),
+                                               group,
+                                               pdg,
+                                               code(p->decayFileName),
+                                               code(p->html),
+                                               code(p->latex)};
+    EXPECT_EQ(row->second, expected);
   }
   EXPECT_EQ(rows.size(), shown) << "rows for particles the table does not hold";
 }

@@ -2,7 +2,9 @@
 #define ZefForms_hh
 
 // meson-table's output forms, each the whole text of one form for the
-// definitions given, in their order. Internal to the project's programs:
+// definitions given, in their order; what a form looks up beside them (a
+// daughter, an antiparticle) it finds among the definitions it is given,
+// never in the global particle table. Internal to the project's programs:
 // meson-table prints them, and the Python module's str() of a particle is
 // its record, of a channel its line.
 //
@@ -13,18 +15,16 @@
 //                           break
 //   ReadableTable(mesons)   the listing: a header, then each meson's row
 //                           and its channels
-//   Records(mesons)         each meson's whole record, one after the other
+//   Records(mesons, known)  each meson's whole record, one after the other
 //   MesonCsv(mesons)        one CSV row per meson, header first
 //   ChannelCsv(mesons)      one CSV row per decay channel, header first
 //   ReadableComparison(...) the comparison with a PDG table, readable
-//   DecayGraph(mesons, ...) the decay graph in Graphviz's DOT language
-//   DecayFile(mesons, ...)  the decay tables in the decay-file format
+//   DecayGraph(mesons, options) the decay graph in Graphviz's DOT language
+//   DecayFile(mesons, options) the decay tables in the decay-file format
 //   EachOnce(mesons)        the mesons each once, as the programs show them
 //
 // Every double in the CSV forms is written in its shortest exact form; the
 // readable forms write ten significant digits.
-
-#include "ZefPdg.hh"
 
 #include <stdexcept>
 #include <string>
@@ -33,6 +33,12 @@
 
 class ZefParticleDefinition;
 class ZefVDecayChannel;
+
+namespace zef::pdg
+{
+struct Comparison;
+class Table;
+}  // namespace zef::pdg
 
 namespace zef::forms
 {
@@ -51,7 +57,9 @@ std::string ChannelLine(const ZefVDecayChannel& channel);
 std::string ChannelLine(std::string_view kind, double ratio,
                         const std::vector<std::string>& daughters);
 std::string ReadableTable(const Mesons& mesons);
-std::string Records(const Mesons& mesons);
+// A meson whose antiparticle has no code of its own names the one among
+// `known` with the negative code.
+std::string Records(const Mesons& mesons, const Mesons& known);
 
 std::string MesonCsv(const Mesons& mesons);
 std::string ChannelCsv(const Mesons& mesons);
@@ -96,7 +104,7 @@ struct DecayFileOptions
 
 // A "Decay NAME" block per meson with a decay table, a line per channel
 // ("RATIO DAUGHTER... MODEL;"), "Enddecay"; "End" at the end. The names are
-// the format's, from the names table (ZefNames.hh). Throws UnwritableName,
+// the format's, from the names table (ZefSpellings.hh). Throws UnwritableName,
 // whose what() names the particle and says why, where a parent's or a
 // daughter's name cannot be written.
 std::string DecayFile(const Mesons& mesons, const DecayFileOptions& options = {});

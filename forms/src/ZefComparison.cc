@@ -3,6 +3,7 @@
 // of the mesons far off.
 
 #include "ZefForms.hh"
+#include "ZefPdg.hh"
 #include "ZefText.hh"
 
 #include <cmath>

@@ -3,11 +3,12 @@
 // MODEL;", then "Enddecay"; "End" closes the file. Names are the format's
 // (K_L0, anti-nu_mu, eta'); docs/meson-table.md describes the models.
 
+#include "ZefCatalogue.hh"
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefPhysics.hh"
+#include "ZefSpellings.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
@@ -70,7 +71,7 @@ std::optional<std::string> Unwritable(std::string_view name)
 // message of a name the format cannot hold.
 std::string WrittenName(const std::string& tableName, const std::string& what)
 {
-  std::string name = physics::DecayFileName(tableName);
+  std::string name = catalogue::DecayFileName(tableName);
   if (const std::optional<std::string> why = Unwritable(name)) {
     throw UnwritableName(
       Concat("--dec: ", Quoted(name), " (", what, ") cannot be written in a decay file: ", *why));
@@ -85,9 +86,9 @@ std::optional<int> ChargeInThirds(const std::string& name)
   if (const physics::OtherParticle* other = physics::FindOtherParticle(name)) {
     return other->chargeInThirds;
   }
-  const physics::ParticleNames* names = physics::NamesOf(name);
-  if (names == nullptr) return std::nullopt;
-  const std::optional<physics::QuarkContent> quarks = physics::MesonQuarks(names->code);
+  const catalogue::Meson* meson = catalogue::FindMeson(std::string_view(name));
+  if (meson == nullptr) return std::nullopt;
+  const std::optional<physics::QuarkContent> quarks = physics::MesonQuarks(meson->code);
   if (!quarks) return std::nullopt;
   return quarks->ChargeInThirds();
 }

@@ -6,15 +6,17 @@
 #include "ZefConjugation.hh"
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefNames.hh"
+#include "ZefCatalogue.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefPhysics.hh"
+#include "ZefSpellings.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -104,7 +106,7 @@ constexpr const char* kConjugateMark = R"( <FONT POINT-SIZE="10">+ c.c.</FONT>)"
 std::string ChannelLabel(const std::string& parent, const ZefVDecayChannel& channel)
 {
   std::string label = Concat(
-    R"(<FONT POINT-SIZE="8">)", physics::HtmlLabel(parent), "</FONT> ", Percent(channel.GetBR()));
+    R"(<FONT POINT-SIZE="8">)", catalogue::HtmlLabel(parent), "</FONT> ", Percent(channel.GetBR()));
   if (channel.GetKind() == ZefDecayChannelKind::KL3) {
     label += R"(<BR/><FONT POINT-SIZE="8">K<SUB>&#8467;3</SUB></FONT>)";
   } else if (channel.GetKind() == ZefDecayChannelKind::Dalitz) {
@@ -124,20 +126,21 @@ void PairUp(const Mesons& mesons, bool withoutTables, const std::set<std::string
 {
   for (std::size_t i = 0; i < mesons.size(); ++i) {
     const ZefParticleDefinition* m = mesons[i];
-    const physics::ParticleNames* names = physics::NamesOf(m->GetParticleName());
-    if (names == nullptr || left.contains(m) || m->GetParticleName() == names->antiparticle ||
+    const std::optional<std::string> antiparticle =
+      catalogue::AntiparticleName(m->GetParticleName());
+    if (!antiparticle || left.contains(m) || m->GetParticleName() == *antiparticle ||
         (m->GetDecayTable() == nullptr) != withoutTables) {
       continue;
     }
     for (std::size_t j = i + 1; j < mesons.size(); ++j) {
       const ZefParticleDefinition* anti = mesons[j];
-      if (anti->GetParticleName() != names->antiparticle || left.contains(anti)) continue;
+      if (anti->GetParticleName() != *antiparticle || left.contains(anti)) continue;
       const ZefDecayTable* table = m->GetDecayTable();
       const ZefDecayTable* conjugate = anti->GetDecayTable();
       const bool conjugates =
         withoutTables ? conjugate == nullptr && !products.contains(m->GetParticleName()) &&
                           !products.contains(anti->GetParticleName())
-                      : conjugate != nullptr && physics::ConjugateTables(*table, *conjugate);
+                      : conjugate != nullptr && physics::ConjugateTables(*table, *conjugate, &catalogue::AntiparticleName);
       if (conjugates) {
         forBoth.insert(m);
         left.insert(anti);
@@ -200,7 +203,7 @@ std::string DecayGraph(const Mesons& parents, const GraphOptions& options)
   // photon, the leptons, rho0, a name no table knows) end the chains.
   std::set<std::string> mesons;
   for (const ZefParticleDefinition* m : shown) mesons.insert(m->GetParticleName());
-  for (const physics::ParticleNames& names : physics::MesonNames()) mesons.insert(names.name);
+  for (const catalogue::Meson& meson : catalogue::Mesons()) mesons.insert(meson.name);
 
   std::string nodes;
   std::string channels;
@@ -211,7 +214,7 @@ std::string DecayGraph(const Mesons& parents, const GraphOptions& options)
     const bool meson = mesons.contains(name);
     nodes += Format("  %s [label=<%s>, shape=ellipse, style=filled, %s];\n",
                     ParticleNode(name).c_str(),
-                    physics::HtmlLabel(name).c_str(),
+                    catalogue::HtmlLabel(name).c_str(),
                     drawnParents.contains(name) ? kParentStyle
                     : meson                     ? kMesonStyle
                                                 : kOtherStyle);
@@ -226,7 +229,7 @@ std::string DecayGraph(const Mesons& parents, const GraphOptions& options)
     if (decays == nullptr) {
       if (!products.contains(name) && !leftOut.contains(m)) {
         withoutTable.push_back(
-          Concat(physics::HtmlLabel(name), forBoth.contains(m) ? kConjugateMark : ""));
+          Concat(catalogue::HtmlLabel(name), forBoth.contains(m) ? kConjugateMark : ""));
       }
       continue;
     }
@@ -236,7 +239,7 @@ std::string DecayGraph(const Mesons& parents, const GraphOptions& options)
       node = DotString("cc:" + name);
       nodes += Format("  %s [label=<%s%s>, shape=ellipse, style=filled, %s];\n",
                       node.c_str(),
-                      physics::HtmlLabel(name).c_str(),
+                      catalogue::HtmlLabel(name).c_str(),
                       kConjugateMark,
                       kParentStyle);
     } else {

@@ -3,8 +3,8 @@
 
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
+#include "ZefFormsDetail.hh"
 #include "ZefParticleDefinition.hh"
-#include "ZefParticleTable.hh"
 #include "ZefPhysics.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <limits>
 #include <set>
+#include <string_view>
 
 namespace zef::forms
 {
@@ -99,7 +100,7 @@ const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
 // One meson whole: every property its definition was made with, in the
 // constructor's order, then its channels.
-std::string Record(const ZefParticleDefinition& m)
+std::string Record(const ZefParticleDefinition& m, const Mesons& known)
 {
   const ZefDecayTable* decays = m.GetDecayTable();
   const auto field = [](const char* what, const std::string& value) {
@@ -111,10 +112,9 @@ std::string Record(const ZefParticleDefinition& m)
     // the negative of this one's; taken as a long long, so that the most
     // negative int has one too (which no int can hold, nor the table find).
     const long long negative = -static_cast<long long>(m.GetPDGEncoding());
-    const ZefParticleDefinition* anti =
-      negative > std::numeric_limits<int>::max()
-        ? nullptr
-        : ZefParticleTable::GetParticleTable()->FindParticle(static_cast<int>(negative));
+    const ZefParticleDefinition* anti = negative > std::numeric_limits<int>::max()
+                                          ? nullptr
+                                          : detail::Coded(known, static_cast<int>(negative));
     antiCode += Format(" (the antiparticle has %lld%s)",
                        negative,
                        anti == nullptr ? "" : Concat(": ", anti->GetParticleName()).c_str());
@@ -174,13 +174,31 @@ std::string ReadableTable(const Mesons& mesons)
   return text;
 }
 
-std::string Records(const Mesons& mesons)
+std::string Records(const Mesons& mesons, const Mesons& known)
 {
   std::string text;
   for (const ZefParticleDefinition* m : mesons) {
     if (!text.empty()) text += "\n";
-    text += Record(*m);
+    text += Record(*m, known);
   }
   return text;
 }
+namespace detail
+{
+const ZefParticleDefinition* Named(const Mesons& known, std::string_view name)
+{
+  for (const ZefParticleDefinition* definition : known) {
+    if (std::string_view(definition->GetParticleName()) == name) return definition;
+  }
+  return nullptr;
+}
+
+const ZefParticleDefinition* Coded(const Mesons& known, int code)
+{
+  for (const ZefParticleDefinition* definition : known) {
+    if (definition->GetPDGEncoding() == code) return definition;
+  }
+  return nullptr;
+}
+}  // namespace detail
 }  // namespace zef::forms

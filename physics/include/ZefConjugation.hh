@@ -44,10 +44,10 @@ std::vector<ConjugateMatch> MatchConjugates(const ZefDecayTable& table, const Ze
 
 // Whether `conjugate` is the charge conjugate of `table`, as physicists
 // write a decay and its mirror once ("K+ -> mu+ nu_mu + c.c."): as many
-// channels, each with its conjugate of the same ratio. The antiparticles
-// come from the names table (ZefNames.hh), so no particle table is needed;
-// false where one is not known.
-bool ConjugateTables(const ZefDecayTable& table, const ZefDecayTable& conjugate);
+// channels, each with its conjugate of the same ratio, the daughters'
+// antiparticles as `antiparticleOf` gives them; false where one is not known.
+bool ConjugateTables(const ZefDecayTable& table, const ZefDecayTable& conjugate,
+                     const AntiparticleOf& antiparticleOf);
 }  // namespace zef::physics
 
 #endif

@@ -28,12 +28,7 @@ struct OtherParticle
   int doubledSpin;  // 2J
   int parity;       // +1, -1, or 0: none that the checks use
   int cParity;      // +1, -1, or 0: no definite C
-  // Its spellings beyond its name, as the names table (ZefNames.hh) gives
-  // them for the forms.
-  int code;                   // the PDG code
-  const char* decayFileName;  // "anti-nu_mu"
-  const char* html;           // a Graphviz HTML label
-  const char* latex;          // LaTeX math, as matplotlib's mathtext reads it
+  int code;         // the PDG code; its spellings and labels are the names table's, by it
 };
 
 // gamma, the electron, muon and their neutrinos with their antiparticles,

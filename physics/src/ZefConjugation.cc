@@ -1,7 +1,6 @@
 #include "ZefConjugation.hh"
 
 #include "ZefDecayTable.hh"
-#include "ZefNames.hh"
 #include "ZefVDecayChannel.hh"
 
 #include <algorithm>
@@ -66,16 +65,12 @@ std::vector<ConjugateMatch> MatchConjugates(const ZefDecayTable& table, const Ze
   return matches;
 }
 
-bool ConjugateTables(const ZefDecayTable& table, const ZefDecayTable& conjugate)
+bool ConjugateTables(const ZefDecayTable& table, const ZefDecayTable& conjugate,
+                     const AntiparticleOf& antiparticleOf)
 {
   if (table.entries() != conjugate.entries()) return false;
-  const AntiparticleOf fromNames = [](const std::string& name) -> std::optional<std::string> {
-    const ParticleNames* known = NamesOf(name);
-    if (known == nullptr) return std::nullopt;
-    return std::string(known->antiparticle);
-  };
   const std::vector<ConjugateMatch> matches =
-    MatchConjugates(table, conjugate, fromNames, /*ratioTolerance=*/0);
+    MatchConjugates(table, conjugate, antiparticleOf, /*ratioTolerance=*/0);
   for (std::size_t i = 0; i < matches.size(); ++i) {
     if (!matches[i].index || conjugate.GetDecayChannel(*matches[i].index)->GetBR() !=
                                table.GetDecayChannel(i)->GetBR()) {

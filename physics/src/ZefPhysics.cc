@@ -15,27 +15,16 @@ const std::vector<OtherParticle>& OtherParticles()
   // clang-format off
   static const std::vector<OtherParticle> particles = {
     // name        antiparticle  mass       e/3 L_e L_mu 2J  P   C   code
-    //   decay file    HTML label                       LaTeX
-    {"gamma",      "gamma",      0,           0,  0,  0, 2, -1, -1,  22,
-       "gamma",      "&gamma;",                         R"(\gamma)"},
-    {"e-",         "e+",         0.51099895, -3, +1,  0, 1,  0,  0,  11,
-       "e-",         "e<SUP>&minus;</SUP>",             R"(e^{-})"},
-    {"e+",         "e-",         0.51099895, +3, -1,  0, 1,  0,  0, -11,
-       "e+",         "e<SUP>+</SUP>",                   R"(e^{+})"},
-    {"mu-",        "mu+",        105.6583755, -3, 0, +1, 1,  0,  0,  13,
-       "mu-",        "&mu;<SUP>&minus;</SUP>",          R"(\mu^{-})"},
-    {"mu+",        "mu-",        105.6583755, +3, 0, -1, 1,  0,  0, -13,
-       "mu+",        "&mu;<SUP>+</SUP>",                R"(\mu^{+})"},
-    {"nu_e",       "anti_nu_e",  0,           0, +1,  0, 1,  0,  0,  12,
-       "nu_e",       "&nu;<SUB>e</SUB>",                R"(\nu_{e})"},
-    {"anti_nu_e",  "nu_e",       0,           0, -1,  0, 1,  0,  0, -12,
-       "anti-nu_e",  "<O>&nu;</O><SUB>e</SUB>",         R"(\bar{\nu}_{e})"},
-    {"nu_mu",      "anti_nu_mu", 0,           0,  0, +1, 1,  0,  0,  14,
-       "nu_mu",      "&nu;<SUB>&mu;</SUB>",             R"(\nu_{\mu})"},
-    {"anti_nu_mu", "nu_mu",      0,           0,  0, -1, 1,  0,  0, -14,
-       "anti-nu_mu", "<O>&nu;</O><SUB>&mu;</SUB>",      R"(\bar{\nu}_{\mu})"},
-    {"rho0",       "rho0",       775.26,      0,  0,  0, 2, -1, -1, 113,
-       "rho0",       "&rho;<SUP>0</SUP>",               R"(\rho^{0})"},
+    {"gamma",      "gamma",      0,           0,  0,  0, 2, -1, -1,  22},
+    {"e-",         "e+",         0.51099895, -3, +1,  0, 1,  0,  0,  11},
+    {"e+",         "e-",         0.51099895, +3, -1,  0, 1,  0,  0, -11},
+    {"mu-",        "mu+",        105.6583755, -3, 0, +1, 1,  0,  0,  13},
+    {"mu+",        "mu-",        105.6583755, +3, 0, -1, 1,  0,  0, -13},
+    {"nu_e",       "anti_nu_e",  0,           0, +1,  0, 1,  0,  0,  12},
+    {"anti_nu_e",  "nu_e",       0,           0, -1,  0, 1,  0,  0, -12},
+    {"nu_mu",      "anti_nu_mu", 0,           0,  0, +1, 1,  0,  0,  14},
+    {"anti_nu_mu", "nu_mu",      0,           0,  0, -1, 1,  0,  0, -14},
+    {"rho0",       "rho0",       775.26,      0,  0,  0, 2, -1, -1, 113},
   };
   // clang-format on
   return particles;

@@ -16,6 +16,11 @@
 class ZefParticleDefinition;
 class ZefVDecayChannel;
 
+namespace zef::catalogue
+{
+struct Group;
+}  // namespace zef::catalogue
+
 namespace zef::python
 {
 namespace py = pybind11;
@@ -71,6 +76,10 @@ Particle Find(const py::object& key);
 // demand through its class's accessor.
 std::vector<Particle> AllMesons();
 
+// The group a construct() or check() argument names: None gives null (all
+// 28); anything but a group's name raises ValueError, naming `caller`.
+const catalogue::Group* GroupOf(const py::object& group, const char* caller);
+
 // A str's text as UTF-8; none for a str that has none (a lone surrogate),
 // which names nothing.
 std::optional<std::string> Utf8(const py::object& text);
@@ -93,7 +102,8 @@ void DefineChannel(py::module_& m);
 void DefineLookups(py::module_& m, py::list& names);
 void DefineComparison(py::module_& m);
 // Finding and check(), the checks of meson-table --check from the same engine
-// (ZefChecks.hh); check() makes its mesons through `m`'s construct().
+// (ZefChecks.hh); check() makes its mesons through the catalogue, as
+// construct() does.
 void DefineCheck(py::module_& m);
 }  // namespace zef::python
 

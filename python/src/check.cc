@@ -1,14 +1,11 @@
 #include "ZefPython.hh"
 
+#include "ZefCatalogue.hh"
 #include "ZefChecks.hh"
-#include "ZefMesonClasses.hh"
-#include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 
 #include <pybind11/stl.h>
 
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,23 +46,15 @@ constexpr const char* kCheckDoc =
   "where there is none): check() gives the same findings as\n"
   "`meson-table --check [--group GROUP]` in a process of its own.";
 
-std::vector<Finding> Check(const std::string& moduleName, const py::object& group)
+std::vector<Finding> Check(const py::object& group)
 {
-  // construct() checks the group, and makes nothing for a wrong one.
-  py::module_::import(moduleName.c_str()).attr("construct")(group);
-  const std::optional<std::string> name =
-    group.is_none() ? std::nullopt : std::optional<std::string>(group.cast<std::string>());
-  std::set<const ZefParticleDefinition*> members;
-#define ZEF_CHECKED_MESON(Class, Name, Group) \
-  if (!name || *name == (Group)) members.insert(Class::Definition());
-  ZEF_MESON_CLASSES_WITH_GROUP(ZEF_CHECKED_MESON)
-#undef ZEF_CHECKED_MESON
+  // The group is known before anything is made, and a wrong one makes
+  // nothing.
+  const catalogue::Group* chosen = GroupOf(group, "check()");
+  catalogue::Make(chosen);
   // In the order they entered the table, as meson-table lists them.
-  std::vector<const ZefParticleDefinition*> mesons;
-  for (const ZefParticleDefinition* definition : *ZefParticleTable::GetParticleTable()) {
-    if (members.contains(definition)) mesons.push_back(definition);
-  }
-  return checks::CheckMesons(mesons).findings;
+  return checks::CheckMesons(catalogue::Held(*ZefParticleTable::GetParticleTable(), chosen))
+    .findings;
 }
 
 // What makes two findings equal: the rule, the meson, the channel and its
@@ -106,11 +95,6 @@ void DefineCheck(py::module_& m)
   // Equal findings hash alike: the hash is the one of what equality compares.
   cls.def("__hash__", [](const Finding& f) { return py::hash(Key(f)); });
 
-  const std::string moduleName = m.attr("__name__").cast<std::string>();
-  m.def(
-    "check",
-    [moduleName](const py::object& group) { return Check(moduleName, group); },
-    py::arg("group") = py::none(),
-    kCheckDoc);
+  m.def("check", &Check, py::arg("group") = py::none(), kCheckDoc);
 }
 }  // namespace zef::python

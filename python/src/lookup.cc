@@ -1,47 +1,22 @@
 // The module's lookups: construct(), find(), get(), particles(), and one
 // function per meson class.
 
+#include "ZefCatalogue.hh"
 #include "ZefMesonClasses.hh"
-#include "ZefMesonConstructor.hh"
-#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefPython.hh"
+#include "ZefSpellings.hh"
 
 #include <pybind11/stl.h>
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
-#include <string_view>
 
 namespace zef::python
 {
 namespace
 {
-using MesonAccessor = ZefParticleDefinition* (*)();
-
-struct MesonClass
-{
-  const char* name;  // the class's name without "Zef", as the names table gives it
-  MesonAccessor definition;
-};
-
-#define ZEF_MESON_CLASS(Class, Name) MesonClass{#Name, &Class::Definition},
-const MesonClass kMesonClasses[] = {ZEF_MESON_CLASSES(ZEF_MESON_CLASS)};
-#undef ZEF_MESON_CLASS
-
-// One of the library's mesons, through its class's accessor: found in the
-// particle table, or made there.
-const ZefParticleDefinition* Made(const physics::ParticleNames& meson)
-{
-  for (const MesonClass& c : kMesonClasses) {
-    if (std::string_view(c.name) == meson.className) return c.definition();
-  }
-  // Never: a test holds the names table against the list of the classes.
-  throw std::logic_error(std::string("no meson class for ") + meson.name);
-}
-
 std::string Repr(const py::handle& object) { return py::repr(object).cast<std::string>(); }
 
 std::string TypeName(const py::handle& object)
@@ -49,25 +24,7 @@ std::string TypeName(const py::handle& object)
   return py::str(py::type::handle_of(object).attr("__name__")).cast<std::string>();
 }
 
-// The group is checked before anything is called, so a wrong one makes
-// nothing.
-void Construct(const py::object& group)
-{
-  void (*operation)() = nullptr;
-  if (group.is_none()) {
-    operation = &ZefMesonConstructor::ConstructParticle;
-  } else if (py::isinstance<py::str>(group)) {
-    const std::string name = Utf8(group).value_or("");
-    if (name == "light") operation = &ZefMesonConstructor::ConstructLightMesons;
-    if (name == "charm") operation = &ZefMesonConstructor::ConstructCharmMesons;
-    if (name == "bottom") operation = &ZefMesonConstructor::ConstructBottomMesons;
-  }
-  if (operation == nullptr) {
-    throw py::value_error("construct(): unknown group " + Repr(group) +
-                          "; expected None, 'light', 'charm' or 'bottom'");
-  }
-  operation();
-}
+void Construct(const py::object& group) { catalogue::Make(GroupOf(group, "construct()")); }
 
 py::object Get(const py::object& key, const py::object& otherwise)
 {
@@ -107,6 +64,23 @@ void RefuseNew(const py::object& cls, const char* how)
     py::name("__new__"));
 }
 
+const catalogue::Group* GroupOf(const py::object& group, const char* caller)
+{
+  if (group.is_none()) return nullptr;
+  const catalogue::Group* found =
+    py::isinstance<py::str>(group) ? catalogue::FindGroup(Utf8(group).value_or("")) : nullptr;
+  if (found == nullptr) {
+    std::string expected = "None";
+    const auto groups = catalogue::Groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      expected += std::string(i + 1 < groups.size() ? ", '" : " or '") + groups[i].name + "'";
+    }
+    throw py::value_error(std::string(caller) + ": unknown group " + Repr(group) + "; expected " +
+                          expected);
+  }
+  return found;
+}
+
 std::optional<Particle> Lookup(const py::object& key, std::string& why)
 {
   const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
@@ -117,11 +91,10 @@ std::optional<Particle> Lookup(const py::object& key, std::string& why)
       return std::nullopt;
     }
     const std::string& name = *utf8;
-    if (const ZefParticleDefinition* held = table->FindParticle(name)) return Particle(*held);
-    if (const physics::ParticleNames* meson = physics::FindMeson(std::string_view(name))) {
-      return Particle(*Made(*meson));
+    if (const ZefParticleDefinition* found = catalogue::HeldOrMade(catalogue::Find(*table, name))) {
+      return Particle(*found);
     }
-    why = "no particle " + Repr(key) + physics::DidYouMean(name);
+    why = "no particle " + Repr(key) + catalogue::DidYouMean(name);
     return std::nullopt;
   }
   // bool is refused, although Python counts it as an int, since find(True)
@@ -137,10 +110,8 @@ std::optional<Particle> Lookup(const py::object& key, std::string& why)
       why = "no particle with the code " + Repr(key) + ": PDG codes are 32-bit integers";
       return std::nullopt;
     }
-    const auto code32 = static_cast<std::int32_t>(code);
-    if (const ZefParticleDefinition* held = table->FindParticle(code32)) return Particle(*held);
-    if (const physics::ParticleNames* meson = physics::FindMeson(static_cast<long long>(code32))) {
-      return Particle(*Made(*meson));
+    if (const ZefParticleDefinition* found = catalogue::HeldOrMade(catalogue::Find(*table, code))) {
+      return Particle(*found);
     }
     why = "no particle with the code " + Repr(key);
     return std::nullopt;
@@ -160,7 +131,8 @@ Particle Find(const py::object& key)
 std::vector<Particle> AllMesons()
 {
   std::vector<Particle> mesons;
-  for (const MesonClass& c : kMesonClasses) mesons.emplace_back(*c.definition());
+  for (const catalogue::Meson& meson : catalogue::Mesons())
+    mesons.emplace_back(*meson.definition());
   return mesons;
 }
 

@@ -3,11 +3,11 @@
 
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefPhysics.hh"
 #include "ZefPython.hh"
+#include "ZefSpellings.hh"
 #include "ZefText.hh"
 
 #include <CLHEP/Units/PhysicalConstants.h>
@@ -187,7 +187,7 @@ const Field kFields[] = {
   {"latex_name",
    [](const Particle& p) -> py::object {
      // A name that is not UTF-8 is labelled as it is shown.
-     return py::str(physics::LatexLabel(Shown(RawName(p)).cast<std::string>()));
+     return py::str(catalogue::LatexLabel(Shown(RawName(p)).cast<std::string>()));
    },
    "str, no unit: the name in LaTeX math as matplotlib's mathtext reads it, without the dollar "
    "signs ('K^{+}', 'K_{L}^{0}', 'J/\\psi')"},
@@ -210,7 +210,10 @@ py::dict AsDict(const Particle& p)
 py::str Str(const Particle& p)
 {
   Antiparticle(p);
-  std::string record = forms::Records({&*p});
+  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  forms::Mesons known;
+  for (const ZefParticleDefinition* definition : *table) known.push_back(definition);
+  std::string record = forms::Records({&*p}, known);
   if (!record.empty() && record.back() == '\n') record.pop_back();
   // Line by line, so that a name that is not UTF-8 is escaped and the
   // record keeps its lines.
