@@ -40,7 +40,6 @@
 
 namespace
 {
-using zef::checks::CheckMesons;
 using zef::checks::CheckResult;
 using zef::forms::Mesons;
 using zef::text::Concat;
@@ -503,7 +502,16 @@ int main(int argc, char** argv)
   } else if (options.form == Form::ChannelCsv) {
     text = zef::forms::ChannelCsv(mesons);
   } else if (options.form == Form::Check) {
-    const CheckResult result = CheckMesons(mesons);
+    // The mesons shown, checked over all the table holds: their daughters
+    // and antiparticles may be any of it.
+    zef::checks::Definitions definitions;
+    for (const ZefParticleDefinition* definition : *ZefParticleTable::GetParticleTable()) {
+      definitions.Add(*definition);
+    }
+    std::vector<std::string> names;
+    names.reserve(mesons.size());
+    for (const ZefParticleDefinition* meson : mesons) names.push_back(meson->GetParticleName());
+    const CheckResult result = zef::checks::Check(definitions, names);
     text = result.Text();
     if (result.violations != 0) status = kExitNotFound;
   } else if (options.form == Form::Dot) {

@@ -1,16 +1,13 @@
-// The checks on tables entered here as a physicist enters them: the
+// The checks on tables made here as a physicist enters them: the
 // transcription's rows with one fault planted, or with what a rule allows,
-// each table in a particle table of its own (a fresh process). Each case
-// names the findings it expects by rule, meson and channel; the lines
-// meson-table prints for them are its own tests'.
+// each case a set of definitions of its own, which is all the checks read.
+// Each case names the findings it expects by rule, meson and channel; the
+// lines meson-table prints for them are its own tests'.
 
-#include "DefinitionRow.hh"
-#include "FreshProcess.hh"
 #include "MesonData.hh"
 #include "Planting.hh"
 #include "ZefChecks.hh"
-#include "ZefParticleDefinition.hh"
-#include "ZefParticleTable.hh"
+#include "ZefDecayTable.hh"
 
 #include <CLHEP/Units/SystemOfUnits.h>
 #include <gtest/gtest.h>
@@ -18,15 +15,18 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace
 {
-using zef::checks::CheckMesons;
 using zef::checks::CheckResult;
+using zef::checks::Definitions;
 using zef::checks::Finding;
+using zef::checks::Particle;
 using zef::checks::Rule;
 using zef::checks::Rules;
 using zef::checks::Severity;
@@ -49,10 +49,40 @@ struct Expected
 struct Case
 {
   const char* what;
-  std::vector<ExpectedMeson> table;  // entered in this order
-  std::vector<std::string> checked;  // by name; none: the whole table
-  std::vector<Expected> findings;    // in the order the checks give them
-  std::function<void()> alsoEnter = {};
+  std::vector<ExpectedMeson> table;      // entered in this order
+  std::vector<std::string> checked;      // by name; none: the whole table
+  std::vector<Expected> findings;        // in the order the checks give them
+  std::vector<Particle> alsoGiven = {};  // given before the table
+};
+
+// A set of definitions made in this process, and the decay tables they
+// point to.
+struct Made
+{
+  Definitions definitions;
+  std::vector<std::unique_ptr<ZefDecayTable>> tables;
+
+  void Add(const ExpectedMeson& m)
+  {
+    tables.push_back(MakeDecayTable(m));
+    ASSERT_TRUE(definitions.Add({.name = m.name,
+                                 .mass = m.mass / CLHEP::MeV,
+                                 .width = m.width / CLHEP::MeV,
+                                 .charge = m.charge,
+                                 .doubledSpin = m.doubledSpin,
+                                 .parity = m.parity,
+                                 .cParity = m.cConjugation,
+                                 .doubledIsospin = m.doubledIsospin,
+                                 .doubledIsospin3 = m.doubledIsospin3,
+                                 .gParity = m.gParity,
+                                 .type = "meson",
+                                 .code = m.pdgEncoding,
+                                 .antiCode = m.antiPdgEncoding,
+                                 .lifetime = m.lifetime / CLHEP::ns,
+                                 .subType = m.subType,
+                                 .decayTable = tables.back().get()}))
+      << m.name << " given twice";
+  }
 };
 
 std::string Described(const std::string& rule, const std::string& meson, std::size_t channel)
@@ -64,32 +94,23 @@ std::string Described(const std::string& rule, const std::string& meson, std::si
 void Check(const Case& c)
 {
   SCOPED_TRACE(c.what);
-  RunInFreshProcess([&c] {
-    if (c.alsoEnter) c.alsoEnter();
-    std::vector<const ZefParticleDefinition*> checked = Enter(c.table);
-    if (!c.checked.empty()) {
-      checked.clear();
-      for (const std::string& name : c.checked) {
-        const ZefParticleDefinition* meson =
-          ZefParticleTable::GetParticleTable()->FindParticle(name);
-        ASSERT_NE(meson, nullptr) << name;
-        checked.push_back(meson);
-      }
+  Made made;
+  for (const Particle& p : c.alsoGiven) made.definitions.Add(p);
+  for (const ExpectedMeson& m : c.table) made.Add(m);
+  const CheckResult result = c.checked.empty() ? zef::checks::Check(made.definitions)
+                                               : zef::checks::Check(made.definitions, c.checked);
+  std::vector<std::string> found;
+  std::vector<std::string> expected;
+  for (const Finding& f : result.findings) {
+    found.push_back(Described(f.rule->tag, f.meson, f.channel.value_or(0)));
+  }
+  for (const Expected& e : c.findings) expected.push_back(Described(e.rule, e.meson, e.channel));
+  EXPECT_EQ(found, expected) << result.Text();
+  for (std::size_t i = 0; i < c.findings.size() && i < result.findings.size(); ++i) {
+    if (c.findings[i].line != nullptr) {
+      EXPECT_EQ(result.findings[i].Line(), c.findings[i].line);
     }
-    const CheckResult result = CheckMesons(checked);
-    std::vector<std::string> found;
-    std::vector<std::string> expected;
-    for (const Finding& f : result.findings) {
-      found.push_back(Described(f.rule->tag, f.meson, f.channel.value_or(0)));
-    }
-    for (const Expected& e : c.findings) expected.push_back(Described(e.rule, e.meson, e.channel));
-    EXPECT_EQ(found, expected) << result.Text();
-    for (std::size_t i = 0; i < c.findings.size() && i < result.findings.size(); ++i) {
-      if (c.findings[i].line != nullptr) {
-        EXPECT_EQ(result.findings[i].Line(), c.findings[i].line);
-      }
-    }
-  });
+  }
 }
 
 using Change = std::function<void(ExpectedMeson&)>;
@@ -309,16 +330,13 @@ TEST(Checks, TheLawsOfTheChannels)
      Light({WithChannels("pi+", {Two("made-lepton", "nu_mu")})}),
      {"pi+"},
      {{"unknown-daughter", "pi+", 1}},
-     [] {
-       NewDefinition({.name = "made-lepton",
-                      .mass = 1,
-                      .charge = 1,
-                      .doubledSpin = 1,
-                      .particleType = "lepton",
-                      .leptonNumber = 1,
-                      .stable = true,
-                      .subType = "lepton"});
-     }},
+     {{.name = "made-lepton",
+       .mass = 1,
+       .charge = 1,
+       .doubledSpin = 1,
+       .type = "lepton",
+       .leptonNumber = 1,
+       .subType = "lepton"}}},
     {"kaon+ into three positive pions",
      Light({Transcribed("kaon+", [](ExpectedMeson& m) { m.channels[2].daughters[2] = "pi+"; }),
             Transcribed("kaon-", [](ExpectedMeson& m) { m.channels[2].daughters[1] = "pi-"; })}),
@@ -334,14 +352,13 @@ TEST(Checks, TheLawsOfTheChannels)
        "pi0",
        1,
        "pi0 channel 1 (quark gamma): charge not conserved: 0 -> -1/3 [charge]"}},
-     [] {
-       NewDefinition({.name = "quark",
-                      .mass = 100,
-                      .charge = -1.0 / 3,
-                      .pdgEncoding = 9001,
-                      .subType = "quark",
-                      .antiPdgEncoding = 9001});
-     }},
+     {{.name = "quark",
+       .mass = 100,
+       .charge = -1.0 / 3,
+       .type = "meson",
+       .code = 9001,
+       .antiCode = 9001,
+       .subType = "quark"}}},
     {"pi- into an electron and a neutrino",
      Light(
        {WithChannels("pi-", {Two("e-", "nu_e")}), WithChannels("pi+", {Two("e+", "anti_nu_e")})}),
@@ -580,16 +597,13 @@ TEST(Checks, TheSumOfTheRatios)
 // decay table or without.
 TEST(Checks, EachMesonOnce)
 {
-  RunInFreshProcess([] {
-    const std::vector<const ZefParticleDefinition*> all = Enter(Group(""));
-    const ZefParticleTable& table = *ZefParticleTable::GetParticleTable();
-    const ZefParticleDefinition* kaon = table.FindParticle("kaon+");
-    const ZefParticleDefinition* d = table.FindParticle("D+");
-    const CheckResult twice = CheckMesons({kaon, kaon, d, kaon});
-    EXPECT_EQ(twice.Summary(), "checked 6 channels of 2 mesons: 0 violations, 0 warnings");
-    const CheckResult everything = CheckMesons(all);
-    EXPECT_EQ(everything.channels, 35U);
-    EXPECT_EQ(everything.mesons, 28U);
-  });
+  Made made;
+  for (const ExpectedMeson& m : ExpectedMesons()) made.Add(m);
+  const CheckResult twice = zef::checks::Check(made.definitions, {"kaon+", "kaon+", "D+", "kaon+"});
+  EXPECT_EQ(twice.Summary(), "checked 6 channels of 2 mesons: 0 violations, 0 warnings");
+  const CheckResult everything = zef::checks::Check(made.definitions);
+  EXPECT_EQ(everything.channels, 35U);
+  EXPECT_EQ(everything.mesons, 28U);
+  EXPECT_THROW(zef::checks::Check(made.definitions, {"kaon+", "K+"}), std::invalid_argument);
 }
 }  // namespace

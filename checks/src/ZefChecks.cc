@@ -3,7 +3,6 @@
 #include "ZefConjugation.hh"
 #include "ZefDecayTable.hh"
 #include "ZefParticleDefinition.hh"
-#include "ZefParticleTable.hh"
 #include "ZefPhysics.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
@@ -12,11 +11,14 @@
 #include <CLHEP/Units/SystemOfUnits.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace zef::checks
@@ -29,34 +31,93 @@ using text::Signed;
 
 namespace
 {
-// The rules in the order of Rules(), by name.
-enum RuleId : std::size_t
-{
-  kPdgSpin,
-  kPdgFlavour,
-  kIsospin,
-  kGellMannNishijima,
-  kJpc,
-  kGParity,
-  kCpt,
-  kWidthLifetime,
-  kUnknownDaughter,
-  kCharge,
-  kElectronNumber,
-  kMuonNumber,
-  kThreshold,
-  kCParity,
-  kParity,
-  kLandauYang,
-  kBose,
-  kConjugateChannel,
-  kCpAsymmetry,
-  kRatioSumHigh,
-  kRatioSumLow,
-};
-
 constexpr Severity kLaw = Severity::Violation;
 constexpr Severity kConvention = Severity::Warning;
+
+// Every rule, once: its tag, what it is about, its line for the help.
+constexpr std::array kRules = {
+  Rule{"pdg-spin", kLaw, Scope::Meson, "the PDG code's last digit n_J is 2J + 1"},
+  Rule{"pdg-flavour", kLaw, Scope::Meson, "the charge is what the code's quark content gives"},
+  Rule{"isospin", kLaw, Scope::Meson, "|2I3| is at most 2I, and 2I - 2I3 is even"},
+  Rule{
+    "gell-mann-nishijima", kLaw, Scope::Meson, "Q = I3 + Y/2, Y = S + C + B' of the quark content"},
+  Rule{"jpc", kLaw, Scope::Meson, "a meson of definite C has a quark-antiquark J^PC"},
+  Rule{"g-parity", kLaw, Scope::Meson, "G = C (-1)^I where C is defined; one G per multiplet"},
+  Rule{"cpt", kLaw, Scope::Meson, "antiparticle's mass, width, lifetime, J, I, P; -Q, -I3"},
+  Rule{"width-lifetime", kLaw, Scope::Meson, "hbar / lifetime is the width, within 1 %"},
+  Rule{"unknown-daughter",
+       kLaw,
+       Scope::Channel,
+       "a daughter is a meson of the table or a known particle"},
+  Rule{"charge", kLaw, Scope::Channel, "a channel conserves the charge"},
+  Rule{"electron-number", kLaw, Scope::Channel, "a channel conserves the electron number"},
+  Rule{"muon-number", kLaw, Scope::Channel, "a channel conserves the muon number"},
+  Rule{"threshold", kLaw, Scope::Channel, "the parent's mass is at least its products' masses"},
+  Rule{"c-parity", kLaw, Scope::Channel, "the parent's C is the product of its daughters' C"},
+  Rule{"parity", kLaw, Scope::Channel, "two spin-0 daughters: P = P1 P2 (-1)^J"},
+  Rule{"landau-yang", kLaw, Scope::Channel, "a spin-1 parent does not decay into two photons"},
+  Rule{"bose", kLaw, Scope::Channel, "two identical spin-0 daughters need an even J"},
+  Rule{"conjugate-channel",
+       kLaw,
+       Scope::Channel,
+       "each channel's conjugate is in the antiparticle's table"},
+  Rule{"cp-asymmetry", kConvention, Scope::Channel, "a channel's ratio is its conjugate channel's"},
+  Rule{"ratio-sum-high", kLaw, Scope::Table, "a meson's ratios add up to at most 1"},
+  Rule{"ratio-sum-low", kConvention, Scope::Table, "a meson's ratios add up to at least 0.99"},
+};
+
+constexpr bool SameText(const char* a, const char* b) { return std::string_view(a) == b; }
+
+// The rules' scopes in order, each tag once, each summary one short line
+// of lower-case words and hyphens for a tag.
+constexpr bool WellFormed()
+{
+  for (std::size_t i = 0; i < kRules.size(); ++i) {
+    if (i > 0 && kRules[i].scope < kRules[i - 1].scope) return false;
+    const std::string_view tag = kRules[i].tag;
+    if (tag.empty() || tag.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != tag.npos) {
+      return false;
+    }
+    if (std::string_view(kRules[i].summary).size() > 56) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (SameText(kRules[i].tag, kRules[j].tag)) return false;
+    }
+  }
+  return true;
+}
+static_assert(WellFormed(), "the rules: scopes in order, tags unique, summaries short");
+
+// The rule of this tag; a tag no rule has does not compile.
+consteval const Rule* RuleOf(const char* tag)
+{
+  for (const Rule& rule : kRules) {
+    if (SameText(rule.tag, tag)) return &rule;
+  }
+  throw "no rule of this tag";
+}
+
+// The rules as the checks below name them.
+constexpr const Rule* kPdgSpin = RuleOf("pdg-spin");
+constexpr const Rule* kPdgFlavour = RuleOf("pdg-flavour");
+constexpr const Rule* kIsospin = RuleOf("isospin");
+constexpr const Rule* kGellMannNishijima = RuleOf("gell-mann-nishijima");
+constexpr const Rule* kJpc = RuleOf("jpc");
+constexpr const Rule* kGParity = RuleOf("g-parity");
+constexpr const Rule* kCpt = RuleOf("cpt");
+constexpr const Rule* kWidthLifetime = RuleOf("width-lifetime");
+constexpr const Rule* kUnknownDaughter = RuleOf("unknown-daughter");
+constexpr const Rule* kCharge = RuleOf("charge");
+constexpr const Rule* kElectronNumber = RuleOf("electron-number");
+constexpr const Rule* kMuonNumber = RuleOf("muon-number");
+constexpr const Rule* kThreshold = RuleOf("threshold");
+constexpr const Rule* kCParity = RuleOf("c-parity");
+constexpr const Rule* kParity = RuleOf("parity");
+constexpr const Rule* kLandauYang = RuleOf("landau-yang");
+constexpr const Rule* kBose = RuleOf("bose");
+constexpr const Rule* kConjugateChannel = RuleOf("conjugate-channel");
+constexpr const Rule* kCpAsymmetry = RuleOf("cp-asymmetry");
+constexpr const Rule* kRatioSumHigh = RuleOf("ratio-sum-high");
+constexpr const Rule* kRatioSumLow = RuleOf("ratio-sum-low");
 
 // Within this, two ratios are the same and a sum is at most 1.
 constexpr double kRatioTolerance = 1e-9;
@@ -67,6 +128,8 @@ constexpr double kWidthTolerance = 0.01;
 // Two values that CPT makes equal agree within this fraction: no more than
 // writing one value in two units can change.
 constexpr double kSameValue = 1e-12;
+// hbar in MeV ns.
+const double kHbar = CLHEP::hbar_Planck / (CLHEP::MeV * CLHEP::ns);
 }  // namespace
 
 const char* SeverityName(Severity severity)
@@ -74,33 +137,49 @@ const char* SeverityName(Severity severity)
   return severity == Severity::Violation ? "violation" : "warning";
 }
 
-const std::vector<Rule>& Rules()
+std::span<const Rule> Rules() { return kRules; }
+
+Particle Particle::Of(const ZefParticleDefinition& definition)
 {
-  // In the order of RuleId.
-  static const std::vector<Rule> rules = {
-    {"pdg-spin", kLaw, "the PDG code's last digit n_J is 2J + 1"},
-    {"pdg-flavour", kLaw, "the charge is what the code's quark content gives"},
-    {"isospin", kLaw, "|2I3| is at most 2I, and 2I - 2I3 is even"},
-    {"gell-mann-nishijima", kLaw, "Q = I3 + Y/2, Y = S + C + B' of the quark content"},
-    {"jpc", kLaw, "a meson of definite C has a quark-antiquark J^PC"},
-    {"g-parity", kLaw, "G = C (-1)^I where C is defined; one G per multiplet"},
-    {"cpt", kLaw, "antiparticle's mass, width, lifetime, J, I, P; -Q, -I3"},
-    {"width-lifetime", kLaw, "hbar / lifetime is the width, within 1 %"},
-    {"unknown-daughter", kLaw, "a daughter is a meson of the table or a known particle"},
-    {"charge", kLaw, "a channel conserves the charge"},
-    {"electron-number", kLaw, "a channel conserves the electron number"},
-    {"muon-number", kLaw, "a channel conserves the muon number"},
-    {"threshold", kLaw, "the parent's mass is at least its products' masses"},
-    {"c-parity", kLaw, "the parent's C is the product of its daughters' C"},
-    {"parity", kLaw, "two spin-0 daughters: P = P1 P2 (-1)^J"},
-    {"landau-yang", kLaw, "a spin-1 parent does not decay into two photons"},
-    {"bose", kLaw, "two identical spin-0 daughters need an even J"},
-    {"conjugate-channel", kLaw, "each channel's conjugate is in the antiparticle's table"},
-    {"cp-asymmetry", kConvention, "a channel's ratio is its conjugate channel's"},
-    {"ratio-sum-high", kLaw, "a meson's ratios add up to at most 1"},
-    {"ratio-sum-low", kConvention, "a meson's ratios add up to at least 0.99"},
-  };
-  return rules;
+  return {.name = definition.GetParticleName(),
+          .mass = definition.GetMass() / CLHEP::MeV,
+          .width = definition.GetWidth() / CLHEP::MeV,
+          .charge = definition.GetCharge() / CLHEP::eplus,
+          .doubledSpin = definition.GetDoubledSpin(),
+          .parity = definition.GetParity(),
+          .cParity = definition.GetCConjugation(),
+          .doubledIsospin = definition.GetDoubledIsospin(),
+          .doubledIsospin3 = definition.GetDoubledIsospin3(),
+          .gParity = definition.GetGParity(),
+          .type = definition.GetParticleType(),
+          .leptonNumber = definition.GetLeptonNumber(),
+          .baryonNumber = definition.GetBaryonNumber(),
+          .code = definition.GetPDGEncoding(),
+          .antiCode = definition.GetAntiPDGEncoding(),
+          .lifetime = definition.GetLifetime() / CLHEP::ns,
+          .subType = definition.GetParticleSubType(),
+          .decayTable = definition.GetDecayTable()};
+}
+
+bool Definitions::Add(Particle particle)
+{
+  if (fByName.contains(particle.name)) return false;
+  const Particle& held = fParticles.emplace_back(std::move(particle));
+  fByName.emplace(held.name, &held);
+  fByCode.emplace(held.code, &held);
+  return true;
+}
+
+const Particle* Definitions::Find(std::string_view name) const
+{
+  const auto found = fByName.find(name);
+  return found == fByName.end() ? nullptr : found->second;
+}
+
+const Particle* Definitions::Find(long long code) const
+{
+  const auto found = fByCode.find(code);
+  return found == fByCode.end() ? nullptr : found->second;
 }
 
 std::string Finding::Line() const
@@ -136,7 +215,7 @@ std::string CheckResult::Text() const
 
 namespace
 {
-using Definition = ZefParticleDefinition;
+using Definition = Particle;
 
 // What the laws of a channel need of one of its products.
 struct Properties
@@ -151,53 +230,44 @@ struct Properties
   std::string antiparticle;  // empty where it is not known
 };
 
-const ZefParticleTable& Table() { return *ZefParticleTable::GetParticleTable(); }
-
 int ChargeInThirds(const Definition& particle)
 {
-  return static_cast<int>(std::lround(particle.GetCharge() / CLHEP::eplus * 3));
+  return static_cast<int>(std::lround(particle.charge * 3));
 }
 
 // kaon0L and kaon0S: mixtures of K0 and anti-K0, with codes of their own.
-bool Mixture(const Definition& particle)
-{
-  return particle.GetPDGEncoding() == 130 || particle.GetPDGEncoding() == 310;
-}
+bool Mixture(const Definition& particle) { return particle.code == 130 || particle.code == 310; }
 
 // The code of a definition's antiparticle: its own anti code, or, where it
 // gives none (0), the negative of its code.
 long long AntiCode(const Definition& particle)
 {
-  return particle.GetAntiPDGEncoding() != 0 ? particle.GetAntiPDGEncoding()
-                                            : -static_cast<long long>(particle.GetPDGEncoding());
+  return particle.antiCode != 0 ? particle.antiCode : -static_cast<long long>(particle.code);
 }
 
-const Definition* Antiparticle(const Definition& particle)
+const Definition* Antiparticle(const Definitions& definitions, const Definition& particle)
 {
   const long long code = AntiCode(particle);
-  if (code < std::numeric_limits<int>::min() || code > std::numeric_limits<int>::max()) {
-    return nullptr;
-  }
-  return Table().FindParticle(static_cast<int>(code));
+  return definitions.Find(code);
 }
 
-Properties OfDefinition(const Definition& particle)
+Properties OfDefinition(const Definitions& definitions, const Definition& particle)
 {
   Properties properties;
-  properties.mass = particle.GetMass() / CLHEP::MeV;
+  properties.mass = particle.mass;
   properties.chargeInThirds = ChargeInThirds(particle);
-  properties.doubledSpin = particle.GetDoubledSpin();
-  properties.parity = particle.GetParity();
-  properties.cParity = particle.GetCConjugation();
-  if (const Definition* anti = Antiparticle(particle)) {
-    properties.antiparticle = anti->GetParticleName();
+  properties.doubledSpin = particle.doubledSpin;
+  properties.parity = particle.parity;
+  properties.cParity = particle.cParity;
+  if (const Definition* anti = Antiparticle(definitions, particle)) {
+    properties.antiparticle = anti->name;
   }
   return properties;
 }
 
 // A product's properties, or none where the name is neither one of the
 // other particles nor a meson in the particle table.
-std::optional<Properties> Resolve(const std::string& name)
+std::optional<Properties> Resolve(const Definitions& definitions, const std::string& name)
 {
   if (const physics::OtherParticle* other = physics::FindOtherParticle(name)) {
     return Properties{other->mass,
@@ -209,9 +279,9 @@ std::optional<Properties> Resolve(const std::string& name)
                       other->cParity,
                       other->antiparticle};
   }
-  const Definition* particle = Table().FindParticle(name);
-  if (particle == nullptr || particle->GetParticleType() != "meson") return std::nullopt;
-  return OfDefinition(*particle);
+  const Definition* particle = definitions.Find(name);
+  if (particle == nullptr || particle->type != "meson") return std::nullopt;
+  return OfDefinition(definitions, *particle);
 }
 
 // A charge in e, from thirds: 0, +1, -1/3.
@@ -296,37 +366,46 @@ std::pair<T, T> Unordered(const T& a, const T& b)
 class Checker
 {
  public:
+  explicit Checker(const Definitions& definitions) : fDefinitions(definitions) {}
+
   CheckResult Run(const std::vector<const Definition*>& mesons)
   {
     std::set<const Definition*> checked;
     for (const Definition* meson : mesons) {
       if (!checked.insert(meson).second) continue;
       ++fResult.mesons;
+      const std::size_t first = fResult.findings.size();
       CheckMeson(*meson);
+      // A meson's findings: its own laws, each channel's, its table's, each
+      // in the order of the rules.
+      const auto order = [](const Finding& f) {
+        return std::tuple(f.rule->scope, f.channel.value_or(0), f.rule - kRules.data());
+      };
+      std::stable_sort(fResult.findings.begin() + static_cast<std::ptrdiff_t>(first),
+                       fResult.findings.end(),
+                       [&](const Finding& a, const Finding& b) { return order(a) < order(b); });
     }
     return fResult;
   }
 
  private:
-  void Add(RuleId rule, const Definition& meson, std::optional<std::size_t> channel,
+  void Add(const Rule* rule, const Definition& meson, std::optional<std::size_t> channel,
            std::string where, std::string message)
   {
-    const Rule& r = Rules()[rule];
+    const Rule& r = *rule;
     ++(r.severity == Severity::Violation ? fResult.violations : fResult.warnings);
-    fResult.findings.push_back(
-      {&r, meson.GetParticleName(), channel, std::move(where), std::move(message)});
+    fResult.findings.push_back({&r, meson.name, channel, std::move(where), std::move(message)});
   }
 
-  void Add(RuleId rule, const Definition& meson, std::string message)
+  void Add(const Rule* rule, const Definition& meson, std::string message)
   {
-    Add(rule, meson, std::nullopt, meson.GetParticleName(), std::move(message));
+    Add(rule, meson, std::nullopt, meson.name, std::move(message));
   }
 
   void CheckMeson(const Definition& meson)
   {
     CheckSpin(meson);
-    const std::optional<physics::QuarkContent> content =
-      physics::MesonQuarks(meson.GetPDGEncoding());
+    const std::optional<physics::QuarkContent> content = physics::MesonQuarks(meson.code);
     CheckFlavour(meson, content);
     CheckIsospin(meson);
     CheckGellMannNishijima(meson, content);
@@ -334,7 +413,7 @@ class Checker
     CheckGParity(meson);
     CheckCpt(meson);
     CheckWidth(meson);
-    const ZefDecayTable* table = meson.GetDecayTable();
+    const ZefDecayTable* table = meson.decayTable;
     if (table != nullptr) CheckTable(meson, *table);
   }
 
@@ -343,22 +422,22 @@ class Checker
   void CheckSpin(const Definition& meson)
   {
     if (Mixture(meson)) return;
-    const int code = meson.GetPDGEncoding();
+    const int code = meson.code;
     const long long nJ = std::llabs(static_cast<long long>(code)) % 10;
     if (nJ == 0) {
       Add(kPdgSpin,
           meson,
           Format("PDG code %d ends in n_J = 0, which no spin gives (n_J = 2J + 1); 2J is %d",
                  code,
-                 meson.GetDoubledSpin()));
-    } else if (nJ - 1 != meson.GetDoubledSpin()) {
+                 meson.doubledSpin));
+    } else if (nJ - 1 != meson.doubledSpin) {
       Add(kPdgSpin,
           meson,
           Format("PDG code %d gives 2J = %lld (n_J = %lld), but 2J is %d",
                  code,
                  nJ - 1,
                  nJ,
-                 meson.GetDoubledSpin()));
+                 meson.doubledSpin));
     }
   }
 
@@ -369,12 +448,12 @@ class Checker
         kPdgFlavour,
         meson,
         Format("PDG code %d is no quark-antiquark meson's (n_q2 n_q3 n_J, 5 >= n_q2 >= n_q3 >= 1)",
-               meson.GetPDGEncoding()));
+               meson.code));
     } else if (content->ChargeInThirds() != ChargeInThirds(meson)) {
       Add(kPdgFlavour,
           meson,
           Format("PDG code %d is %s, of charge %s, but the charge is %s",
-                 meson.GetPDGEncoding(),
+                 meson.code,
                  content->Text().c_str(),
                  Charge(content->ChargeInThirds()).c_str(),
                  Charge(ChargeInThirds(meson)).c_str()));
@@ -384,8 +463,8 @@ class Checker
   void CheckIsospin(const Definition& meson)
   {
     if (Mixture(meson)) return;
-    const long long i = meson.GetDoubledIsospin();
-    const long long i3 = meson.GetDoubledIsospin3();
+    const long long i = meson.doubledIsospin;
+    const long long i3 = meson.doubledIsospin3;
     if (std::llabs(i3) > i) {
       Add(kIsospin, meson, Format("|2I3| = %lld is more than 2I = %lld", std::llabs(i3), i));
     } else if ((i - i3) % 2 != 0) {
@@ -401,7 +480,7 @@ class Checker
     if (Mixture(meson) || !content) return;
     const long long hypercharge = content->Strangeness() + content->Charm() + content->Bottomness();
     // 2 (I3 + Y/2).
-    const long long twice = meson.GetDoubledIsospin3() + hypercharge;
+    const long long twice = meson.doubledIsospin3 + hypercharge;
     const long long thirds = ChargeInThirds(meson);
     if (2 * thirds == 3 * twice) return;
     Add(kGellMannNishijima,
@@ -409,17 +488,17 @@ class Checker
         Format("charge %s, but I3 + Y/2 is %s (I3 = %s; Y = S + C + B' = %s, from %s)",
                Charge(thirds).c_str(),
                Half(twice).c_str(),
-               Half(meson.GetDoubledIsospin3()).c_str(),
+               Half(meson.doubledIsospin3).c_str(),
                Signed(static_cast<int>(hypercharge)).c_str(),
                content->Text().c_str()));
   }
 
   void CheckJpc(const Definition& meson)
   {
-    const int c = meson.GetCConjugation();
+    const int c = meson.cParity;
     if (c == 0) return;
-    const int j = meson.GetDoubledSpin();
-    const int p = meson.GetParity();
+    const int j = meson.doubledSpin;
+    const int p = meson.parity;
     if (QuarkAntiquarkJpc(j, p, c)) return;
     Add(kJpc,
         meson,
@@ -432,9 +511,9 @@ class Checker
 
   void CheckGParity(const Definition& meson)
   {
-    const int c = meson.GetCConjugation();
-    const int i = meson.GetDoubledIsospin();
-    const int g = meson.GetGParity();
+    const int c = meson.cParity;
+    const int i = meson.doubledIsospin;
+    const int g = meson.gParity;
     if (c != 0) {
       if (i % 2 != 0) {
         Add(kGParity,
@@ -454,32 +533,30 @@ class Checker
     // else the G most members have (the first of them where two are as
     // many).
     std::vector<const Definition*> members;
-    for (const Definition* other : Table()) {
-      if (other->GetParticleType() == meson.GetParticleType() &&
-          other->GetParticleSubType() == meson.GetParticleSubType() &&
-          other->GetDoubledIsospin() == i) {
-        members.push_back(other);
+    for (const Definition& other : fDefinitions) {
+      if (other.type == meson.type && other.subType == meson.subType && other.doubledIsospin == i) {
+        members.push_back(&other);
       }
     }
     const Definition* reference = nullptr;
     int shared = 0;
     for (const Definition* member : members) {
-      const int memberC = member->GetCConjugation();
-      if (memberC != 0 && member->GetDoubledIsospin() % 2 == 0) {
+      const int memberC = member->cParity;
+      if (memberC != 0 && member->doubledIsospin % 2 == 0) {
         reference = member;
-        shared = memberC * PowerOfMinusOne(member->GetDoubledIsospin() / 2);
+        shared = memberC * PowerOfMinusOne(member->doubledIsospin / 2);
         break;
       }
     }
     if (reference == nullptr) {
       std::map<int, std::size_t> count;
-      for (const Definition* member : members) ++count[member->GetGParity()];
+      for (const Definition* member : members) ++count[member->gParity];
       std::size_t most = 0;
       for (const Definition* member : members) {
-        if (count[member->GetGParity()] > most) {
-          most = count[member->GetGParity()];
+        if (count[member->gParity] > most) {
+          most = count[member->gParity];
           reference = member;
-          shared = member->GetGParity();
+          shared = member->gParity;
         }
       }
     }
@@ -488,15 +565,15 @@ class Checker
         meson,
         Format("G-parity %s, but its isospin multiplet (sub-type %s, 2I = %d) has %s, as %s shows",
                Signed(g).c_str(),
-               meson.GetParticleSubType().c_str(),
+               meson.subType.c_str(),
                i,
                Signed(shared).c_str(),
-               reference->GetParticleName().c_str()));
+               reference->name.c_str()));
   }
 
   void CheckCpt(const Definition& meson)
   {
-    const Definition* anti = Antiparticle(meson);
+    const Definition* anti = Antiparticle(fDefinitions, meson);
     if (anti == nullptr) {
       Add(kCpt,
           meson,
@@ -512,15 +589,15 @@ class Checker
             Format("its own antiparticle, yet of charge %s, not 0",
                    Charge(ChargeInThirds(meson)).c_str()));
       }
-      if (meson.GetDoubledIsospin3() != 0) {
+      if (meson.doubledIsospin3 != 0) {
         Add(kCpt,
             meson,
             Format("its own antiparticle, yet 2I3 is %s, not 0",
-                   Signed(meson.GetDoubledIsospin3()).c_str()));
+                   Signed(meson.doubledIsospin3).c_str()));
       }
       return;
     }
-    const std::string& antiName = anti->GetParticleName();
+    const std::string& antiName = anti->name;
     const auto differs = [&](const char* what, double ours, double theirs, const char* unit) {
       if (Same(ours, theirs)) return;
       Add(kCpt,
@@ -533,12 +610,12 @@ class Checker
                  Readable(theirs).c_str(),
                  unit));
     };
-    differs("mass", meson.GetMass() / CLHEP::MeV, anti->GetMass() / CLHEP::MeV, " MeV");
-    differs("width", meson.GetWidth() / CLHEP::MeV, anti->GetWidth() / CLHEP::MeV, " MeV");
-    differs("lifetime", meson.GetLifetime() / CLHEP::ns, anti->GetLifetime() / CLHEP::ns, " ns");
-    differs("2J", meson.GetDoubledSpin(), anti->GetDoubledSpin(), "");
-    differs("2I", meson.GetDoubledIsospin(), anti->GetDoubledIsospin(), "");
-    differs("parity", meson.GetParity(), anti->GetParity(), "");
+    differs("mass", meson.mass, anti->mass, " MeV");
+    differs("width", meson.width, anti->width, " MeV");
+    differs("lifetime", meson.lifetime, anti->lifetime, " ns");
+    differs("2J", meson.doubledSpin, anti->doubledSpin, "");
+    differs("2I", meson.doubledIsospin, anti->doubledIsospin, "");
+    differs("parity", meson.parity, anti->parity, "");
     if (ChargeInThirds(meson) != -ChargeInThirds(*anti)) {
       Add(kCpt,
           meson,
@@ -548,30 +625,30 @@ class Checker
                  Charge(ChargeInThirds(*anti)).c_str(),
                  Charge(-ChargeInThirds(meson)).c_str()));
     }
-    if (meson.GetDoubledIsospin3() != -anti->GetDoubledIsospin3()) {
+    if (meson.doubledIsospin3 != -anti->doubledIsospin3) {
       Add(kCpt,
           meson,
           Format("2I3 %s, and its antiparticle %s has %s, not %s",
-                 Signed(meson.GetDoubledIsospin3()).c_str(),
+                 Signed(meson.doubledIsospin3).c_str(),
                  antiName.c_str(),
-                 Signed(anti->GetDoubledIsospin3()).c_str(),
-                 Signed(-meson.GetDoubledIsospin3()).c_str()));
+                 Signed(anti->doubledIsospin3).c_str(),
+                 Signed(-meson.doubledIsospin3).c_str()));
     }
   }
 
   void CheckWidth(const Definition& meson)
   {
-    const double width = meson.GetWidth();
-    const double lifetime = meson.GetLifetime();
+    const double width = meson.width;
+    const double lifetime = meson.lifetime;
     if (width == 0 || lifetime == 0) return;
-    const double fromLifetime = CLHEP::hbar_Planck / lifetime;
+    const double fromLifetime = kHbar / lifetime;
     if (std::abs(fromLifetime - width) <= kWidthTolerance * std::abs(width)) return;
     Add(kWidthLifetime,
         meson,
         Format("width %s MeV, but hbar / lifetime (%s ns) is %s MeV, more than 1 %% off",
-               Readable(width / CLHEP::MeV).c_str(),
-               Readable(lifetime / CLHEP::ns).c_str(),
-               Format("%.6g", fromLifetime / CLHEP::MeV).c_str()));
+               Readable(width).c_str(),
+               Readable(lifetime).c_str(),
+               Format("%.6g", fromLifetime).c_str()));
   }
 
   // The laws of the channels and of the whole table.
@@ -579,8 +656,8 @@ class Checker
   void CheckTable(const Definition& meson, const ZefDecayTable& table)
   {
     fResult.channels += table.entries();
-    const Properties parent = OfDefinition(meson);
-    const Definition* anti = Antiparticle(meson);
+    const Properties parent = OfDefinition(fDefinitions, meson);
+    const Definition* anti = Antiparticle(fDefinitions, meson);
     const std::vector<Conjugate> conjugates =
       anti == nullptr ? std::vector<Conjugate>() : Conjugates(meson, table, *anti);
     double sum = 0;
@@ -588,8 +665,8 @@ class Checker
       const ZefVDecayChannel& channel = *table.GetDecayChannel(i);
       sum += channel.GetBR();
       const std::vector<std::string> products = physics::Products(channel);
-      const std::string where = Format(
-        "%s channel %zu (%s)", meson.GetParticleName().c_str(), i + 1, Joined(products).c_str());
+      const std::string where =
+        Format("%s channel %zu (%s)", meson.name.c_str(), i + 1, Joined(products).c_str());
       if (!CheckChannel(meson, parent, i, where, products)) continue;
       if (anti != nullptr) CheckConjugate(meson, i, where, channel, *anti, conjugates[i]);
     }
@@ -612,7 +689,7 @@ class Checker
   {
     std::vector<Properties> known;
     for (const std::string& name : products) {
-      std::optional<Properties> product = Resolve(name);
+      std::optional<Properties> product = Resolve(fDefinitions, name);
       if (!product) {
         Add(kUnknownDaughter, meson, index + 1, where, Concat("unknown daughter ", Quoted(name)));
         continue;
@@ -632,7 +709,7 @@ class Checker
       cParity *= product.cParity;
       allHaveC = allHaveC && product.cParity != 0;
     }
-    const auto add = [&](RuleId rule, std::string message) {
+    const auto add = [&](const Rule* rule, std::string message) {
       Add(rule, meson, index + 1, where, std::move(message));
     };
     if (after.chargeInThirds != parent.chargeInThirds) {
@@ -701,23 +778,22 @@ class Checker
   // the same kind with the conjugate of each daughter, daughter order
   // aside, whatever its ratio; each answers for one channel only, one of
   // the same ratio first.
-  static std::vector<Conjugate> Conjugates(const Definition& meson, const ZefDecayTable& table,
-                                           const Definition& anti)
+  std::vector<Conjugate> Conjugates(const Definition& meson, const ZefDecayTable& table,
+                                    const Definition& anti)
   {
     std::vector<Conjugate> conjugates(table.entries());
-    const ZefDecayTable* antiTable = anti.GetDecayTable();
+    const ZefDecayTable* antiTable = anti.decayTable;
     if (antiTable == nullptr) {
       for (Conjugate& c : conjugates) {
-        c.missing =
-          Format("its antiparticle %s has no decay table", anti.GetParticleName().c_str());
+        c.missing = Format("its antiparticle %s has no decay table", anti.name.c_str());
       }
       return conjugates;
     }
     // An unknown daughter is a finding of its own: sought as itself. One
     // known without a known antiparticle has no conjugate to seek.
     const physics::AntiparticleOf antiparticleOf =
-      [](const std::string& name) -> std::optional<std::string> {
-      const std::optional<Properties> daughter = Resolve(name);
+      [this](const std::string& name) -> std::optional<std::string> {
+      const std::optional<Properties> daughter = Resolve(fDefinitions, name);
       if (!daughter) return name;
       if (daughter->antiparticle.empty()) return std::nullopt;
       return daughter->antiparticle;
@@ -732,10 +808,10 @@ class Checker
       } else if (match.index) {
         conjugates[i].index = match.index;
       } else {
-        conjugates[i].missing = Format(
-          "no conjugate channel (%s) in %s",
-          ChannelText(table.GetDecayChannel(i)->GetKind(), match.daughters).c_str(),
-          &anti == &meson ? "its own table" : Concat(anti.GetParticleName(), "'s table").c_str());
+        conjugates[i].missing =
+          Format("no conjugate channel (%s) in %s",
+                 ChannelText(table.GetDecayChannel(i)->GetKind(), match.daughters).c_str(),
+                 &anti == &meson ? "its own table" : Concat(anti.name, "'s table").c_str());
       }
     }
     return conjugates;
@@ -749,7 +825,7 @@ class Checker
       Add(kConjugateChannel, meson, index + 1, where, conjugate.missing);
       return;
     }
-    const ZefVDecayChannel& other = *anti.GetDecayTable()->GetDecayChannel(*conjugate.index);
+    const ZefVDecayChannel& other = *anti.decayTable->GetDecayChannel(*conjugate.index);
     const double ratio = channel.GetBR();
     const double conjugateRatio = other.GetBR();
     if (std::abs(ratio - conjugateRatio) <= kRatioTolerance) return;
@@ -763,21 +839,39 @@ class Checker
         where,
         Format("ratio %s, the conjugate %s channel %zu (%s) %s: (G - Gbar) / (G + Gbar) = %s",
                Readable(ratio).c_str(),
-               anti.GetParticleName().c_str(),
+               anti.name.c_str(),
                *conjugate.index + 1,
                Joined(physics::Products(other)).c_str(),
                Readable(conjugateRatio).c_str(),
                Format("%+.3g", (ratio - conjugateRatio) / (ratio + conjugateRatio)).c_str()));
   }
 
+  const Definitions& fDefinitions;
   CheckResult fResult;
   std::set<std::pair<const Definition*, const Definition*>> fComparedPairs;
   std::set<std::pair<ChannelOf, ChannelOf>> fWarnedPairs;
 };
 }  // namespace
 
-CheckResult CheckMesons(const std::vector<const ZefParticleDefinition*>& mesons)
+CheckResult Check(const Definitions& definitions, const std::vector<std::string>& names)
 {
-  return Checker().Run(mesons);
+  std::vector<const Particle*> mesons;
+  mesons.reserve(names.size());
+  for (const std::string& name : names) {
+    const Particle* meson = definitions.Find(name);
+    if (meson == nullptr) {
+      throw std::invalid_argument(Concat("the checks were given no definition ", Quoted(name)));
+    }
+    mesons.push_back(meson);
+  }
+  return Checker(definitions).Run(mesons);
+}
+
+CheckResult Check(const Definitions& definitions)
+{
+  std::vector<const Particle*> mesons;
+  mesons.reserve(definitions.size());
+  for (const Particle& particle : definitions) mesons.push_back(&particle);
+  return Checker(definitions).Run(mesons);
 }
 }  // namespace zef::checks

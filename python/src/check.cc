@@ -59,12 +59,15 @@ std::vector<Finding> Check(const std::string& moduleName, const py::object& grou
   if (!name || *name == (Group)) members.insert(Class::Definition());
   ZEF_MESON_CLASSES_WITH_GROUP(ZEF_CHECKED_MESON)
 #undef ZEF_CHECKED_MESON
-  // In the order they entered the table, as meson-table lists them.
-  std::vector<const ZefParticleDefinition*> mesons;
+  // In the order they entered the table, as meson-table lists them, over
+  // all the table holds.
+  checks::Definitions definitions;
+  std::vector<std::string> mesons;
   for (const ZefParticleDefinition* definition : *ZefParticleTable::GetParticleTable()) {
-    if (members.contains(definition)) mesons.push_back(definition);
+    definitions.Add(*definition);
+    if (members.contains(definition)) mesons.push_back(definition->GetParticleName());
   }
-  return checks::CheckMesons(mesons).findings;
+  return checks::Check(definitions, mesons).findings;
 }
 
 // Short, as the module's other objects are: what it is about and its rule;
