@@ -129,6 +129,9 @@ class Definitions
 struct Finding
 {
   const Rule* rule;
+  // The rule's, but where a rule says a case is mild (cp-eigenstate, at a
+  // small ratio): then a warning.
+  Severity severity;
   std::string meson;
   std::optional<std::size_t> channel;  // its position in the table, from 1
   // "pi0", or "pi0 channel 1 (gamma gamma gamma)": the meson, the channel's

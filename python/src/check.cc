@@ -85,9 +85,8 @@ void DefineCheck(py::module_& m)
   py::class_<Finding> cls(m, "Finding", kFindingDoc);
   RefuseNew(cls, "check() gives them");
   cls.def_property_readonly("rule", [](const Finding& f) { return std::string(f.rule->tag); });
-  cls.def_property_readonly("severity", [](const Finding& f) {
-    return std::string(checks::SeverityName(f.rule->severity));
-  });
+  cls.def_property_readonly(
+    "severity", [](const Finding& f) { return std::string(checks::SeverityName(f.severity)); });
   cls.def_readonly("meson", &Finding::meson);
   cls.def_readonly("channel", &Finding::channel);
   cls.def_readonly("message", &Finding::message);

@@ -112,8 +112,9 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
      4},
     {"isospin",
      {"--check", "pi+"},
-     {"pi+: |2I3| = 2 is more than 2I = 0 [isospin]",
-      "checked 1 channel of 1 meson: 1 violation, 0 warnings"},
+     {"pi+: PDG code 211 is u anti-d, of I = 1, but I is 0 [pdg-isospin]",
+      "pi+: |2I3| = 2 is more than 2I = 0 [isospin]",
+      "checked 1 channel of 1 meson: 2 violations, 0 warnings"},
      4},
     {"gell-mann-nishijima",
      {"--check", "D+"},
@@ -123,9 +124,11 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
      4},
     {"jpc",
      {"--check", "J/psi"},
-     {"J/psi: J^PC = 1-+ is exotic: no quark-antiquark pair has it (P = (-1)^(L+1), "
+     {"J/psi: PDG code 443 gives L = 0, S = 1 (n_L = 0, J = 1), so C = (-1)^(L+S) = -1, but C "
+      "is +1 [pdg-orbital]",
+      "J/psi: J^PC = 1-+ is exotic: no quark-antiquark pair has it (P = (-1)^(L+1), "
       "C = (-1)^(L+S)) [jpc]",
-      "checked 0 channels of 1 meson: 1 violation, 0 warnings"},
+      "checked 0 channels of 1 meson: 2 violations, 0 warnings"},
      4},
     {"g-parity",
      {"--check", "pi0"},
