@@ -88,15 +88,17 @@ constexpr const char* kHelpOptions =
   "Every double in the CSV forms is written in the shortest form that reads back\n"
   "to exactly the value the particle table holds. A Dalitz channel implies a\n"
   "photon beside the two leptons in its slots: the readable form and the graph\n"
-  "show it, the CSV keeps the two slots. --check knows the daughters that are\n"
-  "not mesons (gamma, e-, e+, mu-, mu+, nu_e, anti_nu_e, nu_mu, anti_nu_mu,\n"
-  "rho0) with their masses from the Particle Data Group's 2025 edition, and\n"
-  "their spin, parity and C.\n";
+  "show it, the CSV keeps the two slots. --check knows every particle the table\n"
+  "holds, with its own numbers, and the daughters that are not mesons (gamma,\n"
+  "e-, e+, mu-, mu+, nu_e, anti_nu_e, nu_mu, anti_nu_mu, rho0) with their masses\n"
+  "from the Particle Data Group's 2025 edition, and their spin, parity and C.\n";
 
 constexpr const char* kHelpRules =
   "\n"
-  "The rules of --check. kaon0L and kaon0S are exempt from pdg-spin, isospin and\n"
-  "gell-mann-nishijima. A violation breaks a law of physics:\n";
+  "The rules of --check. kaon0L and kaon0S are exempt from pdg-spin, pdg-orbital,\n"
+  "isospin and gell-mann-nishijima. A channel is weak where it makes a neutrino\n"
+  "or changes a flavour, else strong or electromagnetic. A violation breaks a\n"
+  "law of physics:\n";
 
 constexpr const char* kHelpWarnings =
   "A warning says a convention of the tables is not followed:\n";

@@ -148,13 +148,15 @@ struct CheckResult
 {
   std::size_t channels = 0;  // channels of the mesons checked
   std::size_t mesons = 0;    // mesons checked, with a decay table or without
+  std::size_t others = 0;    // particles checked that are not mesons
   std::size_t violations = 0;
   std::size_t warnings = 0;
   // In the order of the mesons; a meson's own laws first, then its channels
   // one by one, then its whole table, each in the order of Rules().
   std::vector<Finding> findings;
 
-  // "checked N channels of M mesons: V violations, W warnings".
+  // "checked N channels of M mesons: V violations, W warnings", with "and
+  // K other particles" after the mesons where there are some.
   std::string Summary() const;
   // Each finding's line, then the summary, each with its line break.
   std::string Text() const;

@@ -233,11 +233,15 @@ std::string Finding::Line() const
 
 std::string CheckResult::Summary() const
 {
-  return Format("checked %zu channel%s of %zu meson%s: %zu violation%s, %zu warning%s",
+  const std::string beside =
+    others == 0 ? std::string()
+                : Format(" and %zu other particle%s", others, others == 1 ? "" : "s");
+  return Format("checked %zu channel%s of %zu meson%s%s: %zu violation%s, %zu warning%s",
                 channels,
                 channels == 1 ? "" : "s",
                 mesons,
                 mesons == 1 ? "" : "s",
+                beside.c_str(),
                 violations,
                 violations == 1 ? "" : "s",
                 warnings,
@@ -300,35 +304,41 @@ struct Flavour
   long long c = 0;
   long long b = 0;
   bool mixed = false;
+  bool known = true;  // false: the code gives none
 };
 
-// The flavour a particle's code gives: a meson's quark and antiquark, a
-// baryon's three quarks (n_q1 n_q2 n_q3 n_J); none for the others.
-Flavour FlavourOfCode(long long code)
+// The flavour a hadron's code gives: a meson's quark and antiquark, a
+// baryon's three quarks (n_q1 n_q2 n_q3 n_J); not known where the code is
+// no such hadron's. Other particles have none.
+Flavour FlavourOf(const Particle& particle)
 {
   Flavour flavour;
-  if (code == 130 || code == 310) {
-    flavour.mixed = true;
-    return flavour;
-  }
-  const long long magnitude = code < 0 ? -code : code;
-  const long long sign = code < 0 ? -1 : 1;
-  const long long q1 = magnitude / 1000 % 10;
-  const long long q2 = magnitude / 100 % 10;
-  const long long q3 = magnitude / 10 % 10;
-  if (q1 == 0) {
-    const std::optional<physics::QuarkContent> content =
-      magnitude > std::numeric_limits<int>::max() ? std::nullopt
-                                                  : physics::MesonQuarks(static_cast<int>(code));
+  if (particle.type == "meson") {
+    if (Mixture(particle)) {
+      flavour.mixed = true;
+      return flavour;
+    }
+    const std::optional<physics::QuarkContent> content = physics::MesonQuarks(particle.code);
     if (content) {
       flavour.s = content->Strangeness();
       flavour.c = content->Charm();
       flavour.b = content->Bottomness();
+    } else {
+      flavour.known = false;
     }
     return flavour;
   }
-  if (q3 == 0 || q2 == 0) return flavour;
-  for (const long long q : {q1, q2, q3}) {
+  if (particle.type != "baryon") return flavour;
+  const long long code = particle.code;
+  const long long magnitude = code < 0 ? -code : code;
+  const long long sign = code < 0 ? -1 : 1;
+  const std::array<long long, 3> quarks = {
+    magnitude / 1000 % 10, magnitude / 100 % 10, magnitude / 10 % 10};
+  for (const long long q : quarks) {
+    if (q < 1 || q > 5) {
+      flavour.known = false;
+      return flavour;
+    }
     if (q == 3) flavour.s -= sign;
     if (q == 4) flavour.c += sign;
     if (q == 5) flavour.b -= sign;
@@ -367,6 +377,7 @@ struct Known
   int doubledSpin = 0;  // negative: not sound
   int parity = 0;       // 0: none, or not sound
   int cParity = 0;      // 0: no definite C, or not sound
+  bool cSound = true;
   bool lepton = false;
   bool hadron = false;
   Flavour flavour;
@@ -391,10 +402,11 @@ Known OfDefinition(const Definitions& definitions, const Particle& particle)
   known.doubledSpin = particle.doubledSpin;
   known.parity = Sign01(particle.parity) ? particle.parity : 0;
   known.cParity = Sign01(particle.cParity) ? particle.cParity : 0;
+  known.cSound = Sign01(particle.cParity);
   known.lepton =
     particle.type == "lepton" || ChargedLepton(particle.code) || Neutrino(particle.code);
   known.hadron = particle.type == "meson" || particle.type == "baryon";
-  if (known.hadron) known.flavour = FlavourOfCode(particle.code);
+  known.flavour = FlavourOf(particle);
   if (const Particle* anti = Antiparticle(definitions, particle)) known.antiparticle = anti->name;
   return known;
 }
@@ -607,7 +619,7 @@ class Checker
     std::set<const Particle*> checked;
     for (const Particle* meson : mesons) {
       if (!checked.insert(meson).second) continue;
-      ++fResult.mesons;
+      ++(IsMeson(*meson) ? fResult.mesons : fResult.others);
       const std::size_t first = fResult.findings.size();
       CheckMeson(*meson);
       // A meson's findings: its own laws, each channel's, its table's, each
@@ -658,7 +670,10 @@ class Checker
       if (sound.charge) CheckGellMannNishijima(meson, content);
       if (sound.cParity) CheckCDefined(meson);
       if (sound.gParity) CheckGDefined(meson, content);
-      if (sound.spin && sound.parity && sound.cParity) CheckJpc(meson);
+      if (sound.spin && sound.parity && sound.cParity && OwnAntiparticle(meson) &&
+          !Mixture(meson)) {
+        CheckJpc(meson);
+      }
       if (sound.cParity && sound.gParity && sound.isospin) CheckGParity(meson);
     } else {
       CheckOwnNumbers(meson, physics::MesonQuarks(meson.code));
@@ -1237,14 +1252,19 @@ class Checker
 
     // The interaction: strong or electromagnetic where every flavour may be
     // conserved and no neutrino is made; else weak.
+    // Nothing is said of it where a code gives no flavour.
+    const bool flavoursKnown =
+      parent.flavour.known &&
+      std::all_of(known.begin(), known.end(), [](const Known& k) { return k.flavour.known; });
     const std::vector<FlavourChange> changes = FlavourChanges(parent, known);
     const bool flavourKept = std::any_of(
       changes.begin(), changes.end(), [](const FlavourChange& c) { return c.Largest() == 0; });
-    const bool weak = neutrino || !flavourKept;
+    const bool weak = flavoursKnown && (neutrino || !flavourKept);
+    const bool strong = flavoursKnown && !weak;
     if (weak && !mixing) {
       CheckWeak(meson, parent, channel, changes, lepton, chargesSound, hadronThirds, add);
     }
-    if (!weak) {
+    if (strong) {
       if (parent.cParity != 0 && allHaveC && cParity != parent.cParity) {
         add(kCParity,
             Format("C-parity not conserved: %s -> %s",
@@ -1255,7 +1275,7 @@ class Checker
     const bool twoSpinless =
       known.size() == 2 && known[0].doubledSpin == 0 && known[1].doubledSpin == 0;
     const bool integerSpin = parent.doubledSpin >= 0 && parent.doubledSpin % 2 == 0;
-    if (!weak && twoSpinless && integerSpin && parent.parity != 0 && known[0].parity != 0 &&
+    if (strong && twoSpinless && integerSpin && parent.parity != 0 && known[0].parity != 0 &&
         known[1].parity != 0) {
       // The two spin-0 daughters' orbital angular momentum is the parent's J.
       const int j = parent.doubledSpin / 2;
@@ -1308,7 +1328,8 @@ class Checker
             "in this order");
       }
     } else if (channel.GetKind() == ZefDecayChannelKind::Dalitz) {
-      if (!(parent.hadron && parent.chargeInThirds == 0 && parent.cParity == +1)) {
+      if (parent.cSound && parent.chargeSound &&
+          !(parent.hadron && parent.chargeInThirds == 0 && parent.cParity == +1)) {
         add(kChannelKind,
             Format("a dalitz channel of %s, which is no neutral meson of C = +1",
                    parent.name.c_str()));

@@ -1,7 +1,7 @@
 #include "ZefPython.hh"
 
 #include "ZefChecks.hh"
-#include "ZefMesonClasses.hh"
+#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 
@@ -39,10 +39,12 @@ constexpr const char* kCheckDoc =
   "--check, with the same engine: their quantum numbers, their decay channels\n"
   "and their decay tables. `group` is 'light', 'charm' or 'bottom', or None for\n"
   "all 28; they are made first through construct(group), as meson-table makes\n"
-  "them, so a wrong group raises ValueError and makes nothing. Each meson of the\n"
-  "group is checked once, in the order the mesons entered the particle table;\n"
-  "the daughters, antiparticles and isospin partners the rules consult are\n"
-  "looked up in the whole table.\n"
+  "them, so a wrong group raises ValueError and makes nothing. Then every\n"
+  "definition the particle table holds is checked once, in the order they\n"
+  "entered it, as meson-table checks them (other particles a program entered\n"
+  "too), but the library's mesons of the other groups; the daughters,\n"
+  "antiparticles and isospin partners the rules consult are looked up in the\n"
+  "whole table.\n"
   "\n"
   "Returns the findings in the order meson-table prints them (an empty list\n"
   "where there is none): check() gives the same findings as\n"
@@ -54,18 +56,20 @@ std::vector<Finding> Check(const std::string& moduleName, const py::object& grou
   py::module_::import(moduleName.c_str()).attr("construct")(group);
   const std::optional<std::string> name =
     group.is_none() ? std::nullopt : std::optional<std::string>(group.cast<std::string>());
-  std::set<const ZefParticleDefinition*> members;
-#define ZEF_CHECKED_MESON(Class, Name, Group) \
-  if (!name || *name == (Group)) members.insert(Class::Definition());
-  ZEF_MESON_CLASSES_WITH_GROUP(ZEF_CHECKED_MESON)
-#undef ZEF_CHECKED_MESON
-  // In the order they entered the table, as meson-table lists them, over
-  // all the table holds.
+  // What meson-table --check [--group GROUP] checks: all the particle
+  // table holds, in its order, but the library's mesons of the other groups
+  // (made earlier in this process, or by another call).
+  std::set<std::string> otherGroups;
+  for (const physics::ParticleNames& meson : physics::MesonNames()) {
+    if (name && *name != meson.group) otherGroups.insert(meson.name);
+  }
   checks::Definitions definitions;
   std::vector<std::string> mesons;
   for (const ZefParticleDefinition* definition : *ZefParticleTable::GetParticleTable()) {
     definitions.Add(*definition);
-    if (members.contains(definition)) mesons.push_back(definition->GetParticleName());
+    if (!otherGroups.contains(definition->GetParticleName())) {
+      mesons.push_back(definition->GetParticleName());
+    }
   }
   return checks::Check(definitions, mesons).findings;
 }

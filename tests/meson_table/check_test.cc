@@ -217,6 +217,19 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
       "(pi+ e- anti_nu_e) 0.2021: (G - Gbar) / (G + Gbar) = +0.00321 [cp-asymmetry]",
       "checked 6 channels of 1 meson: 0 violations, 1 warning"},
      0},
+    // Every particle the table holds, checked with its own numbers.
+    {"tau-and-proton",
+     {"--check"},
+     {"Ds+: warning: ratios add up to 0.0532, less than 0.99: a share of 0.9468 is not in the "
+      "table [ratio-sum-low]",
+      "Ds-: warning: ratios add up to 0.0532, less than 0.99: a share of 0.9468 is not in the "
+      "table [ratio-sum-low]",
+      "J/psi: warning: ratios add up to 0.0021, less than 0.99: a share of 0.9979 is not in the "
+      "table [ratio-sum-low]",
+      "eta_prime: warning: ratios add up to 0.947, less than 0.99: a share of 0.053 is not in "
+      "the table [ratio-sum-low]",
+      "checked 38 channels of 28 mesons and 6 other particles: 0 violations, 4 warnings"},
+     0},
     {"",
      {"--check", "eta_prime"},
      {"eta_prime: warning: ratios add up to 0.947, less than 0.99: a share of 0.053 is not in "

@@ -176,6 +176,7 @@ TEST(MesonTableDot, DrawsChargeConjugatesOnce)
     std::vector<std::string> args;
     std::set<std::string> parents;  // drawn with their channels
     std::set<std::string> marked;
+    const char* plant = "";
   };
   const std::vector<Case> cases = {
     {{"--group=light"},
@@ -185,12 +186,19 @@ TEST(MesonTableDot, DrawsChargeConjugatesOnce)
     {{"kaon+"}, {"kaon+"}, {}},                  // its antiparticle is not shown
     {{"kaon0L", "pi0"}, {"kaon0L", "pi0"}, {}},  // each its own antiparticle
     {{"anti_kaon0", "kaon0L", "kaon0"}, {"anti_kaon0", "kaon0L"}, {"anti_kaon0"}},
+    {{"pi0", "pi0"}, {"pi0"}, {}},  // named twice, its own antiparticle
+    // kaon+'s second channel typed "pi+ pi_0", kaon-'s not: no conjugates.
+    {{"kaon+", "kaon-"}, {"kaon+", "kaon-"}, {}, "unknown-daughter"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--dot", "--cc"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    SCOPED_TRACE(CommandLine(args));
-    const Result run = RunMesonTable(args);
+    SCOPED_TRACE(CommandLine(args) + " " + c.plant);
+    std::vector<std::string> environment;
+    if (*c.plant != '\0') {
+      environment = Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
+    }
+    const Result run = RunWith({.args = args, .environment = environment});
     ExpectExit(run, 0);
     EXPECT_EQ(run.err, "");
     std::set<std::string> parents;
