@@ -25,7 +25,9 @@
 // channel's products are its daughters, and for a Dalitz channel the photon
 // it implies (zef::physics::Products). kaon0L (130) and kaon0S (310),
 // mixtures of K0 and anti-K0 with codes of their own, have K0's quark
-// content and are exempt from pdg-spin, isospin and gell-mann-nishijima.
+// content, count as K0 or anti-K0 in a channel, whichever lets it pass,
+// and are exempt from pdg-spin, pdg-orbital, isospin and
+// gell-mann-nishijima.
 
 #include <cstddef>
 #include <deque>

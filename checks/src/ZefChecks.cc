@@ -103,7 +103,8 @@ constexpr bool WellFormed()
   for (std::size_t i = 0; i < kRules.size(); ++i) {
     if (i > 0 && kRules[i].scope < kRules[i - 1].scope) return false;
     const std::string_view tag = kRules[i].tag;
-    if (tag.empty() || tag.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != tag.npos) {
+    if (tag.empty() ||
+        tag.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != std::string_view::npos) {
       return false;
     }
     if (std::string_view(kRules[i].summary).size() > 56) return false;
@@ -497,28 +498,25 @@ bool QuarkAntiquarkJpc(long long doubledSpin, int parity, int cParity)
 // Particle Data Group's numbering scheme assigns them: for J = 0, n_L = 0
 // is L = 0, S = 0 and n_L = 1 is L = 1, S = 1; for J > 0, n_L = 0, 1, 2, 3
 // are L = J - 1, S = 1; L = J, S = 0; L = J, S = 1; L = J + 1, S = 1.
-struct Orbital
-{
-  long long l;
-  long long s;
-};
+// L and S.
+using Orbital = std::pair<long long, long long>;
 
 std::optional<Orbital> OrbitalOfCode(long long nL, long long j)
 {
   if (j == 0) {
-    if (nL == 0) return Orbital{0, 0};
-    if (nL == 1) return Orbital{1, 1};
+    if (nL == 0) return Orbital(0, 0);
+    if (nL == 1) return Orbital(1, 1);
     return std::nullopt;
   }
   switch (nL) {
     case 0:
-      return Orbital{j - 1, 1};
+      return Orbital(j - 1, 1);
     case 1:
-      return Orbital{j, 0};
+      return Orbital(j, 0);
     case 2:
-      return Orbital{j, 1};
+      return Orbital(j, 1);
     case 3:
-      return Orbital{j + 1, 1};
+      return Orbital(j + 1, 1);
     default:
       return std::nullopt;
   }
@@ -807,13 +805,10 @@ class Checker
             "PDG code %d has n_L = %lld, which gives no L and S for J = %lld", meson.code, nL, j));
       return;
     }
-    const int parity = PowerOfMinusOne(orbital->l + 1);
-    const std::string given = Format("PDG code %d gives L = %lld, S = %lld (n_L = %lld, J = %lld)",
-                                     meson.code,
-                                     orbital->l,
-                                     orbital->s,
-                                     nL,
-                                     j);
+    const auto [l, spin] = *orbital;
+    const int parity = PowerOfMinusOne(l + 1);
+    const std::string given = Format(
+      "PDG code %d gives L = %lld, S = %lld (n_L = %lld, J = %lld)", meson.code, l, spin, nL, j);
     if (meson.parity != 0 && meson.parity != parity) {
       Add(kPdgOrbital,
           meson,
@@ -822,7 +817,7 @@ class Checker
                  Signed(parity).c_str(),
                  Signed(meson.parity).c_str()));
     }
-    const int cParity = PowerOfMinusOne(orbital->l + orbital->s);
+    const int cParity = PowerOfMinusOne(l + spin);
     if (OwnAntiparticle(meson) && meson.cParity != 0 && meson.cParity != cParity) {
       Add(kPdgOrbital,
           meson,

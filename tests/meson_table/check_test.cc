@@ -220,6 +220,7 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
     // Every particle the table holds, checked with its own numbers.
     {"tau-and-proton",
      {"--check"},
+     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): lines, each split
      {"Ds+: warning: ratios add up to 0.0532, less than 0.99: a share of 0.9468 is not in the "
       "table [ratio-sum-low]",
       "Ds-: warning: ratios add up to 0.0532, less than 0.99: a share of 0.9468 is not in the "
