@@ -795,6 +795,9 @@ class Checker
   {
     if (Mixture(meson) || !content || meson.doubledSpin % 2 != 0) return;
     const long long magnitude = std::llabs(static_cast<long long>(meson.code));
+    // The scheme numbers the states that fit no L and S (f0(500) is
+    // 9000221) with n = 9, the seventh digit: their n_L says nothing.
+    if (magnitude / 1000000 % 10 == 9) return;
     const long long nL = magnitude / 10000 % 10;
     const long long j = meson.doubledSpin / 2;
     const std::optional<Orbital> orbital = OrbitalOfCode(nL, j);
