@@ -3,10 +3,10 @@
 // (the names table's HTML labels), channels with their parents' symbols and
 // their ratios in percent.
 
+#include "ZefCatalogue.hh"
 #include "ZefConjugation.hh"
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefCatalogue.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefPhysics.hh"
 #include "ZefSpellings.hh"
@@ -140,7 +140,8 @@ void PairUp(const Mesons& mesons, bool withoutTables, const std::set<std::string
       const bool conjugates =
         withoutTables ? conjugate == nullptr && !products.contains(m->GetParticleName()) &&
                           !products.contains(anti->GetParticleName())
-                      : conjugate != nullptr && physics::ConjugateTables(*table, *conjugate, &catalogue::AntiparticleName);
+                      : conjugate != nullptr && physics::ConjugateTables(
+                                                  *table, *conjugate, &catalogue::AntiparticleName);
       if (conjugates) {
         forBoth.insert(m);
         left.insert(anti);

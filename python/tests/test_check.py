@@ -48,6 +48,11 @@ PLANTED = [
                       ("landau-yang", "violation", "J/psi", 1)]),
     ("pdg-spin", [("pdg-spin", "violation", "D+", None), ("pdg-spin", "violation", "D-", None)]),
     ("cp-asymmetry", [("cp-asymmetry", "warning", "kaon0L", 3)]),
+    # The tau, nu_tau and the proton in the table, and channels into them:
+    # each known with its own numbers, checked as the tool checks them.
+    ("tau-and-proton", [("ratio-sum-low", "warning", "Ds+", None),
+                        ("ratio-sum-low", "warning", "Ds-", None),
+                        ("ratio-sum-low", "warning", "J/psi", None)]),
 ]
 
 
