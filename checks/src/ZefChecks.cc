@@ -24,6 +24,7 @@
 namespace zef::checks
 {
 using text::Concat;
+using text::Escaped;
 using text::Format;
 using text::Quoted;
 using text::Readable;
@@ -651,7 +652,7 @@ class Checker
 
   void Add(const Rule* rule, const Particle& meson, std::string message)
   {
-    Add(rule, meson, std::nullopt, meson.name, std::move(message));
+    Add(rule, meson, std::nullopt, Escaped(meson.name), std::move(message));
   }
 
   void CheckMeson(const Particle& meson)
@@ -1126,8 +1127,10 @@ class Checker
     for (std::size_t i = 0; i < table.entries(); ++i) {
       const ZefVDecayChannel& channel = *table.GetDecayChannel(i);
       const std::vector<std::string> products = physics::Products(channel);
-      const std::string where =
-        Format("%s channel %zu (%s)", meson.name.c_str(), i + 1, Joined(products).c_str());
+      const std::string where = Format("%s channel %zu (%s)",
+                                       Escaped(meson.name).c_str(),
+                                       i + 1,
+                                       Escaped(Joined(products)).c_str());
       const bool ratioSound = Ratio(channel.GetBR());
       if (ratioSound) {
         sum += channel.GetBR();

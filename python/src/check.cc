@@ -81,16 +81,21 @@ std::vector<Finding> Check(const py::object& group)
 // products, the message.
 py::tuple Key(const Finding& f)
 {
-  return py::make_tuple(std::string(f.rule->tag), f.meson, f.channel, f.where, f.message);
+  // As bytes: a name that is not UTF-8 is still a key.
+  return py::make_tuple(std::string(f.rule->tag),
+                        py::bytes(f.meson),
+                        f.channel,
+                        py::bytes(f.where),
+                        py::bytes(f.message));
 }
 
 // Short, as the module's other objects are: what it is about and its rule;
 // str() gives the whole line.
-std::string Repr(const Finding& f)
+py::str Repr(const Finding& f)
 {
   std::string where = f.meson;
   if (f.channel) where += " channel " + std::to_string(*f.channel);
-  return "<Finding " + where + " [" + f.rule->tag + "]>";
+  return Shown("<Finding " + where + " [" + f.rule->tag + "]>");
 }
 }  // namespace
 
@@ -102,10 +107,11 @@ void DefineCheck(py::module_& m)
   cls.def_property_readonly("rule", [](const Finding& f) { return std::string(f.rule->tag); });
   cls.def_property_readonly(
     "severity", [](const Finding& f) { return std::string(checks::SeverityName(f.severity)); });
-  cls.def_readonly("meson", &Finding::meson);
+  // A name that is not UTF-8 is shown escaped, as meson-table shows it.
+  cls.def_property_readonly("meson", [](const Finding& f) { return Shown(f.meson); });
   cls.def_readonly("channel", &Finding::channel);
-  cls.def_readonly("message", &Finding::message);
-  cls.def("__str__", &Finding::Line);
+  cls.def_property_readonly("message", [](const Finding& f) { return Shown(f.message); });
+  cls.def("__str__", [](const Finding& f) { return Shown(f.Line()); });
   cls.def("__repr__", &Repr);
   cls.def(
     "__eq__",
