@@ -28,10 +28,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdint>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -384,8 +384,8 @@ void CheckDecayOptions(const Options& options)
     UsageError(Concat(option, " and ", options.formOption, " exclude each other"));
   }
   if (options.pdgFile || options.group) {
-    UsageError(Concat(option, " and ", options.pdgFile ? "--compare-pdg" : "--group",
-                      " exclude each other"));
+    UsageError(Concat(
+      option, " and ", options.pdgFile ? "--compare-pdg" : "--group", " exclude each other"));
   }
   if (!options.mesons.empty()) UsageError(Concat(option, " takes no MESON operand"));
   if (options.decayForm == Form::FinalStates) {
@@ -478,7 +478,8 @@ Options ParseOptions(int argc, char** argv)
         break;
       case kDecay:
       case kFinalStates:
-        if (options.decayed && options.decayForm != (c == kDecay ? Form::Decay : Form::FinalStates)) {
+        if (options.decayed &&
+            options.decayForm != (c == kDecay ? Form::Decay : Form::FinalStates)) {
           UsageError("--decay and --final-states exclude each other");
         }
         SetOnce(options.decayed, c == kDecay ? "--decay" : "--final-states", optarg);
@@ -643,8 +644,8 @@ int RunDecays(const Options& options)
   if (events > UINT64_MAX - first) UsageError("--first-event and --events go beyond 2^64 - 1");
   try {
     if (options.decayForm == Form::FinalStates) {
-      return WriteOutput(zef::decays::FinalStatesText(
-        zef::decays::FinalStates(*named.definition, settings.stable)));
+      return WriteOutput(
+        zef::decays::FinalStatesText(zef::decays::FinalStates(*named.definition, settings.stable)));
     }
     const zef::decays::Generator generator(*named.definition, settings);
     std::optional<zef::decays::HepMC3File> hepmc3;
@@ -653,14 +654,19 @@ int RunDecays(const Options& options)
     const bool csv = options.form == Form::MesonCsv;
     int error = csv ? WriteText(zef::decays::CsvHeader(generator)) : 0;
     std::string text;
-    generator.Run(first, events, threads, [&](const zef::decays::Batch& batch) {
-      summary.Add(batch);
-      if (hepmc3) hepmc3->Write(batch);
-      if (!csv || error != 0) return;
-      text.clear();
-      zef::decays::AppendCsv(generator, batch, text);
-      error = WriteText(text);
-    }, zef::decays::ProgressOnTerminal(generator.Meson(), events));
+    generator.Run(
+      first,
+      events,
+      threads,
+      [&](const zef::decays::Batch& batch) {
+        summary.Add(batch);
+        if (hepmc3) hepmc3->Write(batch);
+        if (!csv || error != 0) return;
+        text.clear();
+        zef::decays::AppendCsv(generator, batch, text);
+        error = WriteText(text);
+      },
+      zef::decays::ProgressOnTerminal(generator.Meson(), events));
     if (hepmc3 && !hepmc3->Close()) {
       std::fprintf(stderr, "meson-table: %s: write error\n", options.hepmc3->c_str());
       return kExitNotDecayable;

@@ -94,7 +94,7 @@ struct Batch
 struct ChannelInfo
 {
   Model model;
-  double ratio;       // as the table gives it
+  double ratio;        // as the table gives it
   double probability;  // normalised to the table's sum
   std::vector<std::string> products;
 };

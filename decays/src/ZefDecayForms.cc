@@ -18,8 +18,7 @@ using text::Format;
 
 Summary::Summary(const Generator& generator)
   : fGenerator(generator), fCounts(generator.Channels().size(), 0)
-{
-}
+{}
 
 void Summary::Add(const Batch& batch)
 {
@@ -55,12 +54,13 @@ std::string Summary::Text(std::uint64_t first) const
                             static_cast<unsigned long long>(fEvents),
                             static_cast<unsigned long long>(first),
                             static_cast<unsigned long long>(settings.seed));
-  text += settings.momentum == 0 ? std::string("at rest\n")
-                                 : Concat("momentum ", text::Readable(settings.momentum),
-                                          " MeV along z\n");
+  text += settings.momentum == 0
+            ? std::string("at rest\n")
+            : Concat("momentum ", text::Readable(settings.momentum), " MeV along z\n");
   const double sum = fGenerator.RatioSum();
   if (sum != 1) {
-    text += Concat("The ratios sum to ", text::Readable(sum),
+    text += Concat("The ratios sum to ",
+                   text::Readable(sum),
                    ": each channel is chosen by its ratio over that sum.\n");
   }
   text += Format("%-3s %-36s %9s %12s %14s\n", "#", "channel", "ratio", "count", "expected");
@@ -80,15 +80,18 @@ std::string Summary::Text(std::uint64_t first) const
   if (dof > 0 && fEvents > 0) {
     const double chi2 = ChiSquare();
     text += Format("chi-square %.4g for %d degrees of freedom, p-value %.4g\n",
-                   chi2, dof, ChiSquarePValue(chi2, dof));
+                   chi2,
+                   dof,
+                   ChiSquarePValue(chi2, dof));
   }
   return text;
 }
 
 std::string CsvHeader(const Generator& generator)
 {
-  return generator.GetSettings().vertices ? "event,index,parent,pdg,name,status,px,py,pz,e,x,y,z,t\n"
-                                          : "event,index,parent,pdg,name,status,px,py,pz,e\n";
+  return generator.GetSettings().vertices
+           ? "event,index,parent,pdg,name,status,px,py,pz,e,x,y,z,t\n"
+           : "event,index,parent,pdg,name,status,px,py,pz,e\n";
 }
 
 namespace
@@ -145,7 +148,9 @@ std::string FinalStatesText(const std::vector<FinalState>& states)
     for (const std::string& name : state.particles) {
       particles += particles.empty() ? name : Concat(" ", name);
     }
-    text += Format("%-12.6g %11s  %s\n", state.probability, text::Percent(state.probability).c_str(),
+    text += Format("%-12.6g %11s  %s\n",
+                   state.probability,
+                   text::Percent(state.probability).c_str(),
                    particles.c_str());
   }
   return text;
@@ -175,7 +180,10 @@ std::function<void(std::uint64_t)> ProgressOnTerminal(const std::string& meson,
     const int filled = static_cast<int>(fraction * kWidth);
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.resize(kWidth, ' ');
-    std::fprintf(stderr, "\rmeson-table: %s [%s] %3d %%", meson.c_str(), bar.c_str(),
+    std::fprintf(stderr,
+                 "\rmeson-table: %s [%s] %3d %%",
+                 meson.c_str(),
+                 bar.c_str(),
                  static_cast<int>(fraction * 100));
     // Cleared when done, so that the terminal keeps only the output.
     if (done >= events) std::fprintf(stderr, "\r\033[K");

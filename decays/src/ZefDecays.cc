@@ -76,7 +76,8 @@ class Resolver
   {
     if (!fStable) return;
     for (const std::string& name : *fStable) {
-      if (!Find(name)) throw DecayError(Concat("no particle ", text::Quoted(name), " to keep stable"));
+      if (!Find(name))
+        throw DecayError(Concat("no particle ", text::Quoted(name), " to keep stable"));
     }
   }
 
@@ -111,22 +112,22 @@ class Resolver
     if (found.definition != nullptr) {
       species.tau = MeanLife(*found.definition);
       const ZefDecayTable* table = found.definition->GetDecayTable();
-      species.decays = table != nullptr && table->entries() > 0 &&
-                       (primary || !KeptStable(name, species.tau));
+      species.decays =
+        table != nullptr && table->entries() > 0 && (primary || !KeptStable(name, species.tau));
     }
     fSpecies.push_back(std::move(species));
     fDefinitions.push_back(found.definition);
     return static_cast<std::int32_t>(fSpecies.size() - 1);
   }
 
-  std::int32_t Index(const std::string& parent, const std::string& channel,
-                     const std::string& name)
+  std::int32_t Index(const std::string& parent, const std::string& channel, const std::string& name)
   {
     for (std::size_t i = 0; i < fSpecies.size(); ++i) {
       if (fSpecies[i].name == name) return static_cast<std::int32_t>(i);
     }
     const std::optional<Found> found = Find(name);
-    if (!found) throw DecayError(Concat(parent, ", ", channel, ": no mass known for ", text::Quoted(name)));
+    if (!found)
+      throw DecayError(Concat(parent, ", ", channel, ": no mass known for ", text::Quoted(name)));
     return Add(name, *found, false);
   }
 
@@ -196,14 +197,20 @@ class Resolver
     if (!shapeFits) fail(Concat(std::to_string(n), " products"));
     if (n == 1) {
       if (std::abs(channel.masses[0] - M) > 1e-9 * M) {
-        fail(Concat("one product of mass ", text::Readable(channel.masses[0]),
-                    " MeV, not the parent's ", text::Readable(M), " MeV"));
+        fail(Concat("one product of mass ",
+                    text::Readable(channel.masses[0]),
+                    " MeV, not the parent's ",
+                    text::Readable(M),
+                    " MeV"));
       }
       return;
     }
     if (!(M > threshold)) {
-      fail(Concat("below threshold: the products' masses sum to ", text::Readable(threshold),
-                  " MeV, the parent's is ", text::Readable(M), " MeV"));
+      fail(Concat("below threshold: the products' masses sum to ",
+                  text::Readable(threshold),
+                  " MeV, the parent's is ",
+                  text::Readable(M),
+                  " MeV"));
     }
     if (channel.model == Model::Dalitz && channel.masses[0] != channel.masses[1]) {
       fail("the two leptons' masses differ");
@@ -257,8 +264,20 @@ void Generator::Decay(std::uint64_t number, Batch& batch) const
   batch.starts.push_back(start);
   const detail::Species& primary = fSpecies.front();
   const double p = fSettings.momentum;
-  rows.push_back(Row{number, 0, -1, primary.pdg, 0, 1, 0, 0, p,
-                     std::sqrt(p * p + primary.mass * primary.mass), 0, 0, 0, 0});
+  rows.push_back(Row{number,
+                     0,
+                     -1,
+                     primary.pdg,
+                     0,
+                     1,
+                     0,
+                     0,
+                     p,
+                     std::sqrt(p * p + primary.mass * primary.mass),
+                     0,
+                     0,
+                     0,
+                     0});
   std::int32_t primaryChannel = -1;
   thread_local std::vector<detail::P4> products;
   for (std::size_t i = start; i < rows.size(); ++i) {
@@ -288,10 +307,20 @@ void Generator::Decay(std::uint64_t number, Batch& batch) const
     for (std::size_t k = 0; k < products.size(); ++k) {
       const detail::P4 lab = detail::BoostFrom(products[k], frame);
       const std::int32_t product = channel.products[k];
-      rows.push_back(Row{number, static_cast<std::int32_t>(rows.size() - start),
+      rows.push_back(Row{number,
+                         static_cast<std::int32_t>(rows.size() - start),
                          static_cast<std::int32_t>(i - start),
-                         fSpecies[static_cast<std::size_t>(product)].pdg, product, 1, lab.px,
-                         lab.py, lab.pz, lab.e, x, y, z, t});
+                         fSpecies[static_cast<std::size_t>(product)].pdg,
+                         product,
+                         1,
+                         lab.px,
+                         lab.py,
+                         lab.pz,
+                         lab.e,
+                         x,
+                         y,
+                         z,
+                         t});
     }
   }
   batch.channels.push_back(primaryChannel);

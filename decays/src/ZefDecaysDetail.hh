@@ -39,8 +39,7 @@ class Stream
  public:
   Stream(std::uint64_t seed, std::uint64_t event, std::uint64_t lane)
     : fKey{{seed, 0}}, fCounter{{event, 0, lane, 0}}
-  {
-  }
+  {}
   // Uniform in [0, 1), 53 random bits.
   double Uniform() { return static_cast<double>(Next() >> 11U) * 0x1p-53; }
   // Uniform in (0, 1): never 0, for logarithms.

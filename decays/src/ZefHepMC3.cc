@@ -53,8 +53,7 @@ void HepMC3File::Write(const Batch& batch)
       auto vertex = std::make_shared<HepMC3::GenVertex>();
       if (vertices) {
         const Row& row = batch.rows[r];
-        vertex->set_position(
-          HepMC3::FourVector(row.x, row.y, row.z, detail::kLightSpeed * row.t));
+        vertex->set_position(HepMC3::FourVector(row.x, row.y, row.z, detail::kLightSpeed * row.t));
       }
       vertex->add_particle_in(particles[parent]);
       for (; r < end && static_cast<std::size_t>(batch.rows[r].parent) == parent; ++r) {

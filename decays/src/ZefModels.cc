@@ -190,7 +190,8 @@ Range LeptonRange(const Channel& ch, double pionEnergy)
   const double pstar = TwoBodyMomentum(w, ml, mnu);
   const double estar = std::sqrt(pstar * pstar + ml * ml);
   const double ppi = std::sqrt(std::max(0.0, pionEnergy * pionEnergy - mpi * mpi));
-  return {((M - pionEnergy) * estar - ppi * pstar) / w, ((M - pionEnergy) * estar + ppi * pstar) / w};
+  return {((M - pionEnergy) * estar - ppi * pstar) / w,
+          ((M - pionEnergy) * estar + ppi * pstar) / w};
 }
 
 // K -> pi l nu, V-A, with f+(t) = f+(0) (1 + lambda+ t / m_pi+^2) and the
@@ -320,9 +321,8 @@ void Prepare(Channel& ch, bool chargedParent)
     case Model::Dalitz:
       ch.slope = kDalitzSlope;
       ch.nu2 = 4 * m[0] * m[0] / (M * M);
-      ch.maxX = kMargin * Maximise(ch.nu2, 1, [&](double x) {
-        return DalitzWeight(x, ch.nu2, ch.slope);
-      });
+      ch.maxX =
+        kMargin * Maximise(ch.nu2, 1, [&](double x) { return DalitzWeight(x, ch.nu2, ch.slope); });
       break;
     case Model::KL3: {
       const KL3Slopes& slopes = chargedParent ? kChargedKaonSlopes : kNeutralKaonSlopes;
@@ -330,10 +330,11 @@ void Prepare(Channel& ch, bool chargedParent)
       ch.lambdaPlus = electron ? slopes.electronPlus : slopes.muonPlus;
       ch.lambdaZero = slopes.muonZero;
       // At fixed E_pi the density is a concave quadratic in E_l.
-      ch.maxDensity = kMargin * Maximise(m[0], MaxPionEnergy(ch), [&](double epi) {
-        const Range r = LeptonRange(ch, epi);
-        return Maximise(r.low, r.high, [&](double el) { return KL3Density(ch, epi, el); });
-      });
+      ch.maxDensity =
+        kMargin * Maximise(m[0], MaxPionEnergy(ch), [&](double epi) {
+          const Range r = LeptonRange(ch, epi);
+          return Maximise(r.low, r.high, [&](double el) { return KL3Density(ch, epi, el); });
+        });
       break;
     }
   }

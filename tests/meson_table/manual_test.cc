@@ -43,7 +43,8 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
   std::set<std::string> helpOptions, helpStatuses;
   for (const std::string& helpLine : Lines(help.out)) {
     std::smatch match;
-    if (std::regex_match(helpLine, match, std::regex(R"(^ +(?:-[A-Za-z], )?(--[a-z0-9-]+)[= ].*)"))) {
+    if (std::regex_match(
+          helpLine, match, std::regex(R"(^ +(?:-[A-Za-z], )?(--[a-z0-9-]+)[= ].*)"))) {
       helpOptions.insert(match[1]);
     }
     if (std::regex_match(helpLine, match, std::regex(R"(^ ([0-9]+)  .*)"))) {
@@ -51,26 +52,11 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
     }
   }
   EXPECT_EQ(helpOptions,
-            (std::set<std::string>{"--group",
-                                   "--csv",
-                                   "--channels-csv",
-                                   "--compare-pdg",
-                                   "--check",
-                                   "--dot",
-                                   "--cc",
-                                   "--dec",
-                                   "--decay",
-                                   "--events",
-                                   "--seed",
-                                   "--first-event",
-                                   "--threads",
-                                   "--momentum",
-                                   "--stable",
-                                   "--vertices",
-                                   "--hepmc3",
-                                   "--final-states",
-                                   "--help",
-                                   "--version"}));
+            (std::set<std::string>{"--group",   "--csv",          "--channels-csv", "--compare-pdg",
+                                   "--check",   "--dot",          "--cc",           "--dec",
+                                   "--decay",   "--events",       "--seed",         "--first-event",
+                                   "--threads", "--momentum",     "--stable",       "--vertices",
+                                   "--hepmc3",  "--final-states", "--help",         "--version"}));
   EXPECT_EQ(manOptions, helpOptions);
   EXPECT_EQ(helpStatuses, (std::set<std::string>{"0", "1", "2", "3", "4", "5"}));
   EXPECT_EQ(manStatuses, helpStatuses);
