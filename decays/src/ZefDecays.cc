@@ -334,17 +334,26 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
   if (threads == 0) threads = std::max(1U, std::thread::hardware_concurrency());
   const std::uint64_t blocks = (count + kBlock - 1) / kBlock;
   const std::uint64_t perRound = std::uint64_t{threads} * 4;
-  std::vector<Batch> round;
+  // The batches are kept from round to round: their storage is reused, not
+  // allocated again (fresh pages would cost more than the decays). Each
+  // has a cache line of its own: a batch's vectors change at every particle,
+  // and two threads filling neighbours would share their lines.
+  struct alignas(64) Slot
+  {
+    Batch batch;
+  };
+  std::vector<Slot> round(static_cast<std::size_t>(std::min(perRound, blocks)));
   for (std::uint64_t b0 = 0; b0 < blocks; b0 += perRound) {
     const std::uint64_t inRound = std::min(perRound, blocks - b0);
-    round.assign(inRound, Batch{});
     std::atomic<std::uint64_t> next{0};
     const auto work = [&] {
       for (std::uint64_t b = next++; b < inRound; b = next++) {
         const std::uint64_t begin = (b0 + b) * kBlock;
         const std::uint64_t end = std::min(count, begin + kBlock);
-        Batch& batch = round[b];
-        batch.rows.reserve((end - begin) * 8);
+        Batch& batch = round[b].batch;
+        batch.rows.clear();
+        batch.starts.clear();
+        batch.channels.clear();
         for (std::uint64_t e = begin; e < end; ++e) Decay(first + e, batch);
         batch.starts.push_back(batch.rows.size());
       }
@@ -355,7 +364,7 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
     for (unsigned h = 0; h < helpers; ++h) pool.emplace_back(work);
     work();
     for (std::thread& thread : pool) thread.join();
-    for (const Batch& batch : round) sink(batch);
+    for (std::uint64_t b = 0; b < inRound; ++b) sink(round[b].batch);
     if (progress) progress(std::min(count, (b0 + inRound) * kBlock));
   }
 }
