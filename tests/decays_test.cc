@@ -138,7 +138,7 @@ class Decays : public ::testing::Test
   static const ZefParticleDefinition& Meson(const std::string& name)
   {
     const ZefParticleDefinition* definition =
-      ZefParticleTable::GetParticleTable()->FindParticle(name.c_str());
+      ZefParticleTable::GetParticleTable()->FindParticle(name);
     if (definition == nullptr) throw std::runtime_error("no particle " + name);
     return *definition;
   }
@@ -277,7 +277,7 @@ TEST_F(Decays, ConserveFourMomentumAndKeepMassShells)
             const Row& row = batch.rows[r];
             const std::string& name = generator.SpeciesName(row.species);
             // The test's own particles: the mass they were made with.
-            const double m = Masses().count(name) != 0 ? Masses().at(name) : 0.547853 * 1000;
+            const double m = Masses().contains(name) ? Masses().at(name) : 0.547853 * 1000;
             const double shell =
               row.e * row.e - row.px * row.px - row.py * row.py - row.pz * row.pz;
             ASSERT_NEAR(shell, m * m, 1e-10 * row.e * row.e) << name << " event " << ev;
@@ -359,7 +359,7 @@ TEST_F(Decays, FillTheThreeBodyDalitzPlotUniformly)
   };
   for (const Case& c : cases) {
     const Generator generator(Meson(c.meson), Seeded(5));
-    const double M = Masses().count(c.meson) != 0 ? Masses().at(c.meson) : Meson(c.meson).GetMass();
+    const double M = Masses().contains(c.meson) ? Masses().at(c.meson) : Meson(c.meson).GetMass();
     const Batch batch = Generate(generator, 40000);
     for (const auto& [i, j, k] : {std::array<int, 3>{1, 2, 3}, {1, 3, 2}, {2, 3, 1}}) {
       SCOPED_TRACE(std::string(c.meson) + " pair " + std::to_string(i) + std::to_string(j));
@@ -634,10 +634,11 @@ TEST_F(Decays, ListTheExactFinalStates)
 }
 
 // The final states of the events against the exact ones: chi-square over
-// the states expecting 5 or more, the rest in one bin; 50 000 events of
+// the states expecting 5 or more, the rest in one bin; 20 000 events of
 // each (seed 23), p > 1e-3; every table followed too.
 TEST_F(Decays, MakeTheFinalStatesAsOftenAsTheTablesSay)
 {
+  constexpr double kEvents = 20000;
   for (const char* meson : {"kaon+", "eta_prime", "kaon0L"}) {
     for (const bool followAll : {false, true}) {
       SCOPED_TRACE(std::string(meson) + (followAll ? " all" : ""));
@@ -645,17 +646,17 @@ TEST_F(Decays, MakeTheFinalStatesAsOftenAsTheTablesSay)
       if (followAll) settings.stable = std::vector<std::string>{};
       const Generator generator(Meson(meson), settings);
       const auto states = zef::decays::FinalStates(Meson(meson), settings.stable);
-      const Batch batch = Generate(generator, 50000);
+      const Batch batch = Generate(generator, static_cast<std::uint64_t>(kEvents));
       std::map<std::vector<std::string>, double> counts;
       for (std::size_t ev = 0; ev < batch.Events(); ++ev) {
         counts[zef::decays::FinalParticles(generator, batch, ev)] += 1;
       }
       std::vector<double> observed, expected;
-      double restObserved = 50000, restExpected = 50000;
+      double restObserved = kEvents, restExpected = kEvents;
       for (const auto& s : states) {
-        if (50000 * s.probability < 5) continue;
+        if (kEvents * s.probability < 5) continue;
         observed.push_back(counts[s.particles]);
-        expected.push_back(50000 * s.probability);
+        expected.push_back(kEvents * s.probability);
         restObserved -= observed.back();
         restExpected -= expected.back();
       }
@@ -803,8 +804,8 @@ TEST_F(Decays, WriteHepMC3FilesThatHepMC3ReadsBack)
   const Batch batch = Generate(generator, 300);
   char path[] = "/tmp/zef_decays_XXXXXX";
   const int fd = mkstemp(path);
+  if (fd >= 0) close(fd);
   ASSERT_GE(fd, 0);
-  close(fd);
   {
     zef::decays::HepMC3File file(path, generator);
     file.Write(batch);

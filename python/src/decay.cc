@@ -129,6 +129,9 @@ py::object Decay(const py::object& meson, std::uint64_t n, std::uint64_t seed,
         Put(record + at[2], row.parent);
         Put(record + at[3], row.pdg);
         const std::u32string& name = names[static_cast<std::size_t>(row.species)];
+        // A numpy "U" field: fixed-width UCS-4, padded with the zeros set
+        // above, never terminated.
+        // NOLINTNEXTLINE(bugprone-not-null-terminated-result): see above
         std::memcpy(record + at[4], name.data(), name.size() * sizeof(char32_t));
         Put(record + at[5], row.status);
         const double momenta[] = {row.px, row.py, row.pz, row.e};

@@ -48,8 +48,8 @@ TEST(MesonTableDecay, WritesTheCsvsParticlesToHepMC3)
 {
   char path[] = "/tmp/zef_meson_table_XXXXXX";
   const int fd = mkstemp(path);
+  if (fd >= 0) close(fd);
   ASSERT_GE(fd, 0);
-  close(fd);
   const Result result = RunMesonTable({"--decay",
                                        "kaon+",
                                        "-n",
