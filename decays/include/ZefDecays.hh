@@ -133,6 +133,8 @@ class Generator
   // The table's sum of ratios, as given.
   double RatioSum() const;
   const std::string& SpeciesName(std::int32_t species) const;
+  // Its mass as the tables give it, MeV.
+  double SpeciesMass(std::int32_t species) const;
   // The number of particles a row's species may name.
   std::size_t SpeciesCount() const;
   const Settings& GetSettings() const { return fSettings; }

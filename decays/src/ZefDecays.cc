@@ -248,6 +248,10 @@ Generator::Generator(Generator&&) noexcept = default;
 
 const std::string& Generator::Meson() const { return fSpecies.front().name; }
 const std::vector<ChannelInfo>& Generator::Channels() const { return fChannels; }
+double Generator::SpeciesMass(std::int32_t species) const
+{
+  return fSpecies.at(static_cast<std::size_t>(species)).mass;
+}
 std::size_t Generator::SpeciesCount() const { return fSpecies.size(); }
 double Generator::RatioSum() const { return fSpecies.front().ratioSum; }
 const std::string& Generator::SpeciesName(std::int32_t species) const

@@ -44,6 +44,8 @@ void HepMC3File::Write(const Batch& batch)
       const Row& row = batch.rows[r];
       particles.push_back(std::make_shared<HepMC3::GenParticle>(
         HepMC3::FourVector(row.px, row.py, row.pz, row.e), row.pdg, row.status));
+      // The table's mass, not the one the four-momentum's rounding gives.
+      particles.back()->set_generated_mass(fImpl->generator.SpeciesMass(row.species));
     }
     // A vertex per decay: the decayed particle in, its products out. The
     // rows of one parent's products follow each other.
