@@ -79,9 +79,10 @@ std::string Summary::Text(std::uint64_t first) const
   const int dof = DegreesOfFreedom();
   if (dof > 0 && fEvents > 0) {
     const double chi2 = ChiSquare();
-    text += Format("chi-square %.4g for %d degrees of freedom, p-value %.4g\n",
+    text += Format("chi-square %.4g for %d degree%s of freedom, p-value %.4g\n",
                    chi2,
                    dof,
+                   dof == 1 ? "" : "s",
                    ChiSquarePValue(chi2, dof));
   }
   return text;

@@ -334,10 +334,10 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
                     const std::function<void(const Batch&)>& sink,
                     const std::function<void(std::uint64_t)>& progress) const
 {
-  constexpr std::uint64_t kBlock = 4096;
+  constexpr std::uint64_t kBlock = 1024;
   if (threads == 0) threads = std::max(1U, std::thread::hardware_concurrency());
   const std::uint64_t blocks = (count + kBlock - 1) / kBlock;
-  const std::uint64_t perRound = std::uint64_t{threads} * 4;
+  const std::uint64_t perRound = std::uint64_t{threads} * 16;
   // The batches are kept from round to round: their storage is reused, not
   // allocated again (fresh pages would cost more than the decays). Each
   // has a cache line of its own: a batch's vectors change at every particle,
