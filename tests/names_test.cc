@@ -223,6 +223,7 @@ TEST(NamesTable, SuggestsTheClosestMesons)
     {"Upsilon(2S)", {"Upsiron"}},
     {"antiB", {"anti_B0"}},
     {"Ups", {"Upsiron"}},  // no name near: the names it begins
+    {"etxy", {}},          // four characters allow one edit; eta is two away
     {"nonesuch", {}},
     {"", {}},
   };

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <set>
 
 namespace zef::forms
 {
@@ -20,6 +21,16 @@ using text::Concat;
 using text::Format;
 using text::Readable;
 using text::Signed;
+
+Mesons EachOnce(const Mesons& mesons)
+{
+  Mesons once;
+  std::set<const ZefParticleDefinition*> seen;
+  for (const ZefParticleDefinition* m : mesons) {
+    if (seen.insert(m).second) once.push_back(m);
+  }
+  return once;
+}
 
 std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel)
 {

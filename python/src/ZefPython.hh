@@ -71,9 +71,18 @@ Particle Find(const py::object& key);
 // demand through its class's accessor.
 std::vector<Particle> AllMesons();
 
-// A str's text as UTF-8; a str that has none (a lone surrogate) raises
-// UnicodeEncodeError.
-std::string Utf8(const py::object& text);
+// A str's text as UTF-8; none for a str that has none (a lone surrogate),
+// which names nothing.
+std::optional<std::string> Utf8(const py::object& text);
+
+// Text of the particle table (a name, a row) as Python shows it: as it is
+// where it is UTF-8, else escaped as meson-table shows it, every byte
+// beyond printable ASCII as a C escape.
+py::str Shown(const std::string& text);
+
+// A name as a pickle keeps it, so that it loads as the same definition: a
+// str, or its bytes where it is not UTF-8.
+py::object PickledName(const std::string& name);
 
 // Makes `cls` refuse to be made from Python (its objects come from the
 // lookups): its __new__ raises TypeError.

@@ -36,8 +36,12 @@ std::optional<std::vector<std::string>> StableNames(const py::object& stable)
     throw py::type_error("stable must be an iterable of names, not a str");
   }
   std::vector<std::string> names;
-  for (const py::handle name : stable)
-    names.push_back(Utf8(py::reinterpret_borrow<py::object>(name)));
+  for (const py::handle name : stable) {
+    if (!py::isinstance<py::str>(name)) throw py::type_error("stable must hold names (str)");
+    const std::optional<std::string> text = Utf8(py::reinterpret_borrow<py::object>(name));
+    // A name without UTF-8 (a lone surrogate) names no particle.
+    names.push_back(text ? *text : std::string("\xff"));
+  }
   return names;
 }
 

@@ -57,7 +57,7 @@ void Construct(const py::object& group)
   if (group.is_none()) {
     operation = &ZefMesonConstructor::ConstructParticle;
   } else if (py::isinstance<py::str>(group)) {
-    const std::string name = Utf8(group);
+    const std::string name = Utf8(group).value_or("");
     if (name == "light") operation = &ZefMesonConstructor::ConstructLightMesons;
     if (name == "charm") operation = &ZefMesonConstructor::ConstructCharmMesons;
     if (name == "bottom") operation = &ZefMesonConstructor::ConstructBottomMesons;
@@ -86,11 +86,15 @@ std::vector<Particle> Particles()
 }
 }  // namespace
 
-std::string Utf8(const py::object& text)
+std::optional<std::string> Utf8(const py::object& text)
 {
   Py_ssize_t size = 0;
   const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
-  if (bytes == nullptr) throw py::error_already_set();
+  if (bytes == nullptr) {
+    if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) throw py::error_already_set();
+    PyErr_Clear();
+    return std::nullopt;
+  }
   return std::string(bytes, static_cast<std::size_t>(size));
 }
 
@@ -107,7 +111,12 @@ std::optional<Particle> Lookup(const py::object& key, std::string& why)
 {
   const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
   if (py::isinstance<py::str>(key)) {
-    const std::string name = Utf8(key);
+    const std::optional<std::string> utf8 = Utf8(key);
+    if (!utf8) {
+      why = "no particle " + Repr(key);
+      return std::nullopt;
+    }
+    const std::string& name = *utf8;
     if (const ZefParticleDefinition* held = table->FindParticle(name)) return Particle(*held);
     if (const physics::ParticleNames* meson = physics::FindMeson(std::string_view(name))) {
       return Particle(*Made(*meson));

@@ -129,7 +129,7 @@ TEST(MesonTableDecay, SummarisesTheChannelsAndListsTheFinalStates)
   EXPECT_EQ(all.out.find("pi+"), std::string::npos) << "pi+ decays with --stable=";
 }
 
-// Usage errors (status 2) and tables that cannot be decayed (status 5).
+// Usage errors (status 2) and tables that cannot be decayed (status 6).
 TEST(MesonTableDecay, RefusesWhatItCannotDo)
 {
   struct Case
@@ -154,9 +154,9 @@ TEST(MesonTableDecay, RefusesWhatItCannotDo)
      2,
      "meson-table: --decay and --final-states exclude each other\n"},
     {{"--decay", "pi0", "eta"}, 2, "meson-table: --decay takes no MESON operand\n"},
-    {{"--decay", "D+"}, 5, "meson-table: D+: no decay table\n"},
+    {{"--decay", "D+"}, 6, "meson-table: D+: no decay table\n"},
     {{"--decay", "kaon+", "--stable=pi0,bogus"},
-     5,
+     6,
      "meson-table: no particle 'bogus' to keep stable\n"},
     {{"--decay", "kaonplus"}, 4, ""},
   };

@@ -51,14 +51,15 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
       helpStatuses.insert(match[1]);
     }
   }
-  EXPECT_EQ(helpOptions,
-            (std::set<std::string>{"--group",   "--csv",          "--channels-csv", "--compare-pdg",
-                                   "--check",   "--dot",          "--cc",           "--dec",
-                                   "--decay",   "--events",       "--seed",         "--first-event",
-                                   "--threads", "--momentum",     "--stable",       "--vertices",
-                                   "--hepmc3",  "--final-states", "--help",         "--version"}));
+  EXPECT_EQ(
+    helpOptions,
+    (std::set<std::string>{
+      "--group",  "--csv",          "--channels-csv", "--compare-pdg", "--check",  "--dot",
+      "--cc",     "--title",        "--dec",          "--photos",      "--decay",  "--events",
+      "--seed",   "--first-event",  "--threads",      "--momentum",    "--stable", "--vertices",
+      "--hepmc3", "--final-states", "--help",         "--version"}));
   EXPECT_EQ(manOptions, helpOptions);
-  EXPECT_EQ(helpStatuses, (std::set<std::string>{"0", "1", "2", "3", "4", "5"}));
+  EXPECT_EQ(helpStatuses, (std::set<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(manStatuses, helpStatuses);
   for (const char* wanted : {"SYNOPSIS", "OPTIONS", "EXIT STATUS", "SEE ALSO"}) {
     EXPECT_EQ(sections.count(wanted), 1U) << "the page has no section " << wanted;
