@@ -117,6 +117,15 @@ class Decays : public ::testing::Test
       t.Insert(
         new ZefPhaseSpaceDecayChannel("zef_test_unknown", 1, 2, "gamma", "zef_nothing", "", ""));
     });
+    // Two particles that decay into each other.
+    Plant("zef_test_loop_a", 500, 0, [](ZefDecayTable& t) {
+      t.Insert(
+        new ZefPhaseSpaceDecayChannel("zef_test_loop_a", 1, 1, "zef_test_loop_b", "", "", ""));
+    });
+    Plant("zef_test_loop_b", 500, 0, [](ZefDecayTable& t) {
+      t.Insert(
+        new ZefPhaseSpaceDecayChannel("zef_test_loop_b", 1, 1, "zef_test_loop_a", "", "", ""));
+    });
     // A product that decays, with a table below its threshold.
     Plant("zef_test_chain", 2000, 0, [](ZefDecayTable& t) {
       t.Insert(
@@ -780,6 +789,9 @@ TEST_F(Decays, RefuseTablesThatCannotBeDecayed)
      std::vector<std::string>{"pi0", "zef_nothing"},
      "no particle 'zef_nothing' to keep stable"},
     {"D+", std::nullopt, "D+: no decay table"},
+    {"zef_test_loop_a",
+     std::nullopt,
+     "zef_test_loop_b: its decays lead back to zef_test_loop_a, which they come from"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.meson);

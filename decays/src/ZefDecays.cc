@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <thread>
@@ -93,6 +94,7 @@ class Resolver
     for (std::size_t i = 0; i < fSpecies.size(); ++i) {
       if (fSpecies[i].decays) ReadTable(i);
     }
+    CheckNoLoop();
     return std::move(fSpecies);
   }
 
@@ -183,6 +185,38 @@ class Resolver
     }
     species.cumulative.back() = 1;
     species.channels = std::move(channels);
+  }
+
+  // A chain that comes back to a particle it left would never end. Only a
+  // one-product channel keeps the mass, so only such channels can close a
+  // loop; a depth-first search over the decaying particles finds any.
+  void CheckNoLoop() const
+  {
+    enum class Mark
+    {
+      New,
+      Open,
+      Done,
+    };
+    std::vector<Mark> marks(fSpecies.size(), Mark::New);
+    const std::function<void(std::size_t)> visit = [&](std::size_t i) {
+      marks[i] = Mark::Open;
+      for (const Channel& channel : fSpecies[i].channels) {
+        for (const std::int32_t product : channel.products) {
+          const auto p = static_cast<std::size_t>(product);
+          if (!fSpecies[p].decays) continue;
+          if (marks[p] == Mark::Open) {
+            throw DecayError(Concat(fSpecies[i].name,
+                                    ": its decays lead back to ",
+                                    fSpecies[p].name,
+                                    ", which they come from"));
+          }
+          if (marks[p] == Mark::New) visit(p);
+        }
+      }
+      marks[i] = Mark::Done;
+    };
+    visit(0);
   }
 
   static void Check(const std::string& parent, const std::string& label, const Channel& channel,
