@@ -693,6 +693,7 @@ TEST_F(Decays, DecayTheProductsTheStableRuleLetsDecay)
     {"kaon+", std::vector<std::string>{"pi0", "pi+", "pi-"}, {}},
     {"kaon0", std::nullopt, {"kaon0S", "pi0"}},
     {"kaon0", std::vector<std::string>{"kaon0S"}, {"kaon0L", "pi0", "pi+", "pi-"}},
+    {"kaon0", std::vector<std::string>{"K_S0", "K(L)0"}, {}},
     {"eta_prime", std::nullopt, {"eta", "pi0"}},
   };
   for (const Case& c : cases) {

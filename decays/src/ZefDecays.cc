@@ -7,6 +7,7 @@
 #include "ZefDecayTable.hh"
 #include "ZefDecaysDetail.hh"
 #include "ZefKL3DecayChannel.hh"
+#include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefPhysics.hh"
@@ -73,12 +74,20 @@ double MeanLife(const ZefParticleDefinition& definition)
 class Resolver
 {
  public:
-  explicit Resolver(const std::optional<std::vector<std::string>>& stable) : fStable(stable)
+  // A stable name is the table's, or another spelling of one of the
+  // library's mesons (K+, K_S0), taken as the table's name.
+  explicit Resolver(const std::optional<std::vector<std::string>>& stable)
   {
-    if (!fStable) return;
-    for (const std::string& name : *fStable) {
-      if (!Find(name))
+    if (!stable) return;
+    fStable.emplace();
+    for (const std::string& name : *stable) {
+      if (Find(name)) {
+        fStable->push_back(name);
+      } else if (const physics::ParticleNames* meson = physics::FindMeson(std::string_view(name))) {
+        fStable->emplace_back(meson->name);
+      } else {
         throw DecayError(Concat("no particle ", text::Quoted(name), " to keep stable"));
+      }
     }
   }
 
@@ -251,7 +260,7 @@ class Resolver
     }
   }
 
-  const std::optional<std::vector<std::string>>& fStable;
+  std::optional<std::vector<std::string>> fStable;
   std::vector<Species> fSpecies;
   std::vector<const ZefParticleDefinition*> fDefinitions;
 };
