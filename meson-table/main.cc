@@ -14,6 +14,8 @@
 
 #include "ZefCatalogue.hh"
 #include "ZefChecks.hh"
+#include "ZefDecayForms.hh"
+#include "ZefDecays.hh"
 #include "ZefForms.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
@@ -26,7 +28,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +39,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace
@@ -48,6 +55,7 @@ constexpr int kExitUsage = 2;
 constexpr int kExitWriteError = 3;
 constexpr int kExitNotFound = 4;
 constexpr int kExitUnwritable = 5;
+constexpr int kExitNotDecayable = 6;
 
 // The help: the options, the rules of --check from the checks' own list,
 // the exit statuses.
@@ -79,6 +87,27 @@ constexpr const char* kHelpOptions =
   "      --dec               write the decay tables in the decay-file format\n"
   "      --photos            with --dec, PHOTOS for the channels with a charged\n"
   "                            product\n"
+  "      --decay=MESON       generate N decays of MESON and summarise them: per\n"
+  "                            channel the count and the count its ratio expects,\n"
+  "                            and the chi-square over the channels; with --csv,\n"
+  "                            one row per particle instead\n"
+  "  -n, --events=N          the number of decays (default 1000)\n"
+  "      --seed=S            the random numbers' seed, 0 to 2^64-1 (default 0)\n"
+  "      --first-event=K     start at event K (default 0): a run split by event\n"
+  "                            ranges gives exactly the events of one run\n"
+  "      --threads=T         threads (default: the machine's processors); the\n"
+  "                            events are the same for any number\n"
+  "      --momentum=P        the parent's momentum along z, MeV (default 0)\n"
+  "      --stable=NAMES      the comma-separated particles that do not decay\n"
+  "                            (default: those with c tau above 1 m; empty:\n"
+  "                            every decay table is followed)\n"
+  "      --vertices          draw each decay's proper time and place the\n"
+  "                            vertices (mm; the CSV adds x,y,z,t in mm and ns)\n"
+  "      --hepmc3=FILE       also write the events to FILE in HepMC3's ASCII\n"
+  "                            format (MeV, mm)\n"
+  "      --final-states=MESON  the exact inclusive final states of MESON, each\n"
+  "                            with its product of normalised ratios, the\n"
+  "                            most probable first\n"
   "  -h, --help              display this help and exit\n"
   "  -V, --version           output version information and exit\n"
   "\n"
@@ -118,7 +147,10 @@ constexpr const char* kHelpStatus =
   " 4  if a MESON is not in the table, or --check found a violation (a warning\n"
   "    alone leaves the status 0),\n"
   " 5  if --dec meets a name the decay-file format cannot hold (a blank, a\n"
-  "    control character, a byte beyond ASCII, ';' or '#'): nothing is written.\n";
+  "    control character, a byte beyond ASCII, ';' or '#'): nothing is written,\n"
+  " 6  if MESON's decays cannot be generated: a channel below its threshold,\n"
+  "    ratios that sum to 0, a product of unknown mass, or a --stable name that\n"
+  "    names no particle; or the HepMC3 FILE could not be written.\n";
 
 std::string Help()
 {
@@ -149,18 +181,21 @@ constexpr const char* kVersion =
 // closed the pipe (with SIGPIPE at its default, the signal ends the program
 // before that, as quietly). A close that fails loses what the system had
 // not yet written: as much a write error as a failed write.
-int WriteOutput(std::string_view text)
+// Writes `text` to stdout: 0, or the errno of the failure.
+int WriteText(std::string_view text)
 {
-  int error = 0;
   while (!text.empty()) {
     const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      error = written < 0 ? errno : EIO;
-      break;
-    }
+    if (written <= 0) return written < 0 ? errno : EIO;
     text.remove_prefix(static_cast<std::size_t>(written));
   }
+  return 0;
+}
+
+int WriteOutput(std::string_view text, int error = 0)
+{
+  if (error == 0) error = WriteText(text);
   // After EINTR the descriptor is closed all the same on Linux: not retried.
   if (error == 0 && close(STDOUT_FILENO) != 0 && errno != EINTR) error = errno;
   if (error == 0) return 0;
@@ -184,6 +219,8 @@ enum class Form
   Check,
   Dot,
   DecayFile,
+  Decay,
+  FinalStates,
 };
 
 struct Options
@@ -197,6 +234,11 @@ struct Options
   std::optional<std::string> title;
   bool photos = false;
   std::vector<std::string> mesons;
+  // --decay and --final-states.
+  std::optional<std::string> decayed;
+  std::optional<std::string> events, seed, firstEvent, threads, momentum, stable, hepmc3;
+  bool vertices = false;
+  Form decayForm = Form::Readable;
 };
 
 // Long-only options' values, beyond every character.
@@ -211,6 +253,15 @@ enum LongOnly : int
   kDecayFile,
   kTitle,
   kPhotos,
+  kDecay,
+  kFinalStates,
+  kSeed,
+  kFirstEvent,
+  kThreads,
+  kMomentum,
+  kStable,
+  kVertices,
+  kHepMC3,
 };
 
 const option kLongOptions[] = {
@@ -224,6 +275,16 @@ const option kLongOptions[] = {
   {"dec", no_argument, nullptr, kDecayFile},
   {"title", required_argument, nullptr, kTitle},
   {"photos", no_argument, nullptr, kPhotos},
+  {"decay", required_argument, nullptr, kDecay},
+  {"final-states", required_argument, nullptr, kFinalStates},
+  {"events", required_argument, nullptr, 'n'},
+  {"seed", required_argument, nullptr, kSeed},
+  {"first-event", required_argument, nullptr, kFirstEvent},
+  {"threads", required_argument, nullptr, kThreads},
+  {"momentum", required_argument, nullptr, kMomentum},
+  {"stable", required_argument, nullptr, kStable},
+  {"vertices", no_argument, nullptr, kVertices},
+  {"hepmc3", required_argument, nullptr, kHepMC3},
   {"help", no_argument, nullptr, 'h'},
   {"version", no_argument, nullptr, 'V'},
   {nullptr, 0, nullptr, 0},
@@ -234,7 +295,7 @@ const option kLongOptions[] = {
 // tell a missing argument (':') from an unknown option ('?'); it prints
 // nothing itself (opterr = 0), so every message is this program's, with
 // what the user typed escaped.
-constexpr const char* kShortOptions = "+:g:hV";
+constexpr const char* kShortOptions = "+:g:n:hV";
 
 std::string LongName(int value)
 {
@@ -311,6 +372,69 @@ bool IsOperand(std::string_view word)
          (word.size() > 1 && word[1] >= '0' && word[1] <= '9');
 }
 
+// The options of --decay and --final-states: where they go, and their
+// numbers.
+void CheckDecayOptions(const Options& options)
+{
+  const std::pair<const char*, bool> decayOnly[] = {
+    {"--events", options.events.has_value()},
+    {"--seed", options.seed.has_value()},
+    {"--first-event", options.firstEvent.has_value()},
+    {"--threads", options.threads.has_value()},
+    {"--momentum", options.momentum.has_value()},
+    {"--vertices", options.vertices},
+    {"--hepmc3", options.hepmc3.has_value()},
+  };
+  if (!options.decayed) {
+    for (const auto& [name, given] : decayOnly) {
+      if (given) UsageError(Concat(name, " goes with --decay"));
+    }
+    if (options.stable) UsageError("--stable goes with --decay or --final-states");
+    return;
+  }
+  const char* option = options.decayForm == Form::Decay ? "--decay" : "--final-states";
+  const bool csvAllowed = options.decayForm == Form::Decay && options.form == Form::MesonCsv;
+  if (options.formOption != nullptr && !csvAllowed) {
+    UsageError(Concat(option, " and ", options.formOption, " exclude each other"));
+  }
+  if (options.pdgFile || options.group) {
+    UsageError(Concat(
+      option, " and ", options.pdgFile ? "--compare-pdg" : "--group", " exclude each other"));
+  }
+  if (!options.mesons.empty()) UsageError(Concat(option, " takes no MESON operand"));
+  if (options.decayForm == Form::FinalStates) {
+    for (const auto& [name, given] : decayOnly) {
+      if (given) UsageError(Concat(name, " goes with --decay"));
+    }
+  }
+}
+
+std::uint64_t Count(const std::optional<std::string>& text, const char* option,
+                    std::uint64_t fallback)
+{
+  if (!text) return fallback;
+  std::uint64_t value = 0;
+  const char* end = text->data() + text->size();
+  const std::from_chars_result result = std::from_chars(text->data(), end, value);
+  if (text->empty() || result.ec != std::errc() || result.ptr != end) {
+    UsageError(Concat("invalid argument ", Quoted(*text), " for ", Quoted(option)));
+  }
+  return value;
+}
+
+double Momentum(const std::optional<std::string>& text)
+{
+  if (!text) return 0;
+  double value = 0;
+  const char* end = text->data() + text->size();
+  const std::from_chars_result result = std::from_chars(text->data(), end, value);
+  if (text->empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value) ||
+      value < 0) {
+    UsageError(Concat("invalid argument ", Quoted(*text), " for '--momentum' (MeV, 0 or more)"));
+  }
+  return value;
+}
+
 // Options in the order given, as getopt_long takes them: clusters of short
 // options, long ones abbreviated to any prefix that names one alone,
 // options and operands in any order until "--". --help and --version act
@@ -372,14 +496,49 @@ Options ParseOptions(int argc, char** argv)
       case kPhotos:
         options.photos = true;
         break;
+      case kDecay:
+      case kFinalStates:
+        if (options.decayed &&
+            options.decayForm != (c == kDecay ? Form::Decay : Form::FinalStates)) {
+          UsageError("--decay and --final-states exclude each other");
+        }
+        SetOnce(options.decayed, c == kDecay ? "--decay" : "--final-states", optarg);
+        options.decayForm = c == kDecay ? Form::Decay : Form::FinalStates;
+        break;
+      case 'n':
+        SetOnce(options.events, "--events", optarg);
+        break;
+      case kSeed:
+        SetOnce(options.seed, "--seed", optarg);
+        break;
+      case kFirstEvent:
+        SetOnce(options.firstEvent, "--first-event", optarg);
+        break;
+      case kThreads:
+        SetOnce(options.threads, "--threads", optarg);
+        break;
+      case kMomentum:
+        SetOnce(options.momentum, "--momentum", optarg);
+        break;
+      case kStable:
+        SetOnce(options.stable, "--stable", optarg);
+        break;
+      case kHepMC3:
+        SetOnce(options.hepmc3, "--hepmc3", optarg);
+        break;
+      case kVertices:
+        options.vertices = true;
+        break;
       case 'h':
         std::exit(WriteOutput(Help()));
       case 'V':
         std::exit(WriteOutput(kVersion));
       case ':':
         // optind has moved past the word that lacks its argument.
-        if (optopt == 'g' && !std::string_view(argv[optind - 1]).starts_with("--")) {
-          UsageError("option requires an argument -- 'g'");
+        if ((optopt == 'g' || optopt == 'n') &&
+            !std::string_view(argv[optind - 1]).starts_with("--")) {
+          UsageError(Concat("option requires an argument -- ",
+                            Quoted(std::string(1, static_cast<char>(optopt)))));
         }
         UsageError(Concat("option ", Quoted(LongName(optopt)), " requires an argument"));
       default:  // '?'
@@ -404,6 +563,7 @@ Options ParseOptions(int argc, char** argv)
   if (options.photos && options.form != Form::DecayFile) {
     UsageError("--photos goes with --dec alone");
   }
+  CheckDecayOptions(options);
   return options;
 }
 
@@ -455,6 +615,61 @@ Mesons ChosenMesons(const Options& options, bool& allFound)
   }
   return chosen;
 }
+// --decay and --final-states: the events' summary, CSV or HepMC3 file, or
+// the exact final states. The CSV goes out batch by batch.
+int RunDecays(const Options& options)
+{
+  const zef::catalogue::Found named =
+    zef::catalogue::FindWord(*ZefParticleTable::GetParticleTable(), *options.decayed);
+  if (named.definition == nullptr) {
+    std::fprintf(stderr, "meson-table: %s\n", NotFound(options, *options.decayed, named).c_str());
+    return kExitNotFound;
+  }
+  zef::decays::Settings settings;
+  settings.seed = Count(options.seed, "--seed", 0);
+  settings.momentum = Momentum(options.momentum);
+  settings.vertices = options.vertices;
+  settings.stable = zef::decays::SplitNames(options.stable);
+  if (settings.stable) settings.stable = zef::catalogue::TableNames(std::move(*settings.stable));
+  const std::uint64_t events = Count(options.events, "--events", 1000);
+  const std::uint64_t first = Count(options.firstEvent, "--first-event", 0);
+  const auto threads = static_cast<unsigned>(Count(options.threads, "--threads", 0));
+  if (events > UINT64_MAX - first) UsageError("--first-event and --events go beyond 2^64 - 1");
+  try {
+    if (options.decayForm == Form::FinalStates) {
+      return WriteOutput(
+        zef::decays::FinalStatesText(zef::decays::FinalStates(*named.definition, settings.stable)));
+    }
+    const zef::decays::Generator generator(*named.definition, settings);
+    std::optional<zef::decays::HepMC3File> hepmc3;
+    if (options.hepmc3) hepmc3.emplace(*options.hepmc3, generator);
+    zef::decays::Summary summary(generator);
+    const bool csv = options.form == Form::MesonCsv;
+    int error = csv ? WriteText(zef::decays::CsvHeader(generator)) : 0;
+    std::string text;
+    generator.Run(
+      first,
+      events,
+      threads,
+      [&](const zef::decays::Batch& batch) {
+        summary.Add(batch);
+        if (hepmc3) hepmc3->Write(batch);
+        if (!csv || error != 0) return;
+        text.clear();
+        zef::decays::AppendCsv(generator, batch, text);
+        error = WriteText(text);
+      },
+      zef::decays::ProgressOnTerminal(generator.Meson(), events));
+    if (hepmc3 && !hepmc3->Close()) {
+      std::fprintf(stderr, "meson-table: %s: write error\n", options.hepmc3->c_str());
+      return kExitNotDecayable;
+    }
+    return WriteOutput(csv ? std::string() : summary.Text(first), error);
+  } catch (const std::runtime_error& problem) {
+    std::fprintf(stderr, "meson-table: %s\n", problem.what());
+    return kExitNotDecayable;
+  }
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -477,6 +692,8 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "meson-table: making the mesons failed: %s\n", error.what());
     return kExitMakingFailed;
   }
+
+  if (options.decayed) return RunDecays(options);
 
   bool allFound = true;
   const Mesons mesons = zef::forms::EachOnce(ChosenMesons(options, allFound));

@@ -11,6 +11,7 @@
 #include "ZefNames.hh"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,10 @@ std::span<const Meson> Mesons();
 // The meson one of its spellings names (table, PDG or decay-file name,
 // exactly as written), or null.
 const Meson* FindMeson(std::string_view spelling);
+// The particle-table names of `names`: a spelling of one of the library's
+// mesons ("K+", "K_S0") gives its table name; any other name stays as it is.
+std::vector<std::string> TableNames(std::vector<std::string> names);
+
 // The meson with this PDG code, or null.
 const Meson* FindMeson(long long code);
 // A meson's antiparticle, itself where it is self-conjugate.

@@ -46,6 +46,14 @@ const Meson* FindMeson(std::string_view spelling)
   return nullptr;
 }
 
+std::vector<std::string> TableNames(std::vector<std::string> names)
+{
+  for (std::string& name : names) {
+    if (const Meson* meson = FindMeson(std::string_view(name))) name = meson->name;
+  }
+  return names;
+}
+
 const Meson* FindMeson(long long code)
 {
   for (const Meson& meson : Mesons()) {

@@ -101,6 +101,8 @@ void DefineParticle(py::module_& m);
 void DefineChannel(py::module_& m);
 void DefineLookups(py::module_& m, py::list& names);
 void DefineComparison(py::module_& m);
+// decay() and final_states(), added to `names`.
+void DefineDecays(py::module_& m, py::list& names);
 // Finding and check(), the checks of meson-table --check from the same engine
 // (ZefChecks.hh); check() makes its mesons through the catalogue, as
 // construct() does.

@@ -28,6 +28,7 @@ PYBIND11_MODULE(_zefmesons, m)
   names.append("Channel");
   zp::DefineLookups(m, names);
   zp::DefineComparison(m);
+  zp::DefineDecays(m, names);
   // check() makes its mesons through construct(), which the lookups define.
   zp::DefineCheck(m);
   names.append("Finding");

@@ -38,7 +38,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 package=$root/usr/lib/python3/dist-packages/zefmesons
-for file in __init__.py plot_pulls.py; do
+for file in __init__.py plot_pulls.py plot_decays.py; do
   [ -f "$package/$file" ] || fail "the package has no $package/$file"
 done
 compgen -G "$package/_zefmesons*.so" >/dev/null || fail "the package has no extension in $package"

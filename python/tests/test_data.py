@@ -12,7 +12,7 @@ from conftest import fresh, planting
 
 # The API's own names; every other function the module exports is a meson's.
 API_NAMES = {"Particle", "Channel", "Comparison", "Finding", "construct", "find", "get",
-             "particles", "compare_pdg", "check"}
+             "particles", "compare_pdg", "check", "decay", "final_states"}
 
 # The values every meson passes besides its row.
 COMMON = {

@@ -26,6 +26,12 @@ and reads them back:
     check(group=None)       make the mesons of a group (None: all 28) and
                             check their physics as meson-table --check
                             does: a list of Finding
+    decay(meson, n, seed=0, stable=None, momentum=0.0, threads=None)
+                            n decays as meson-table --decay makes them:
+                            one numpy structured array, a row per particle
+                            with the CSV's fields (MeV)
+    final_states(meson, stable=None)
+                            the exact final states, as (names, probability)
 
 A Particle holds its definition's values as the table holds them: masses
 and widths in MeV, lifetimes in ns, charges in units of the positron
@@ -53,7 +59,8 @@ them, and the module keeps no state of its own.
 Threads: the threading rule is on the contract page, docs/contract.md.
 
 `python3 -m zefmesons.plot_pulls FILE -o OUT.png` draws every meson's mass
-and width pull against a PDG table (it needs matplotlib).
+and width pull against a PDG table, and `python3 -m zefmesons.plot_decays`
+three decay spectra with their analytic curves (both need matplotlib).
 """
 
 import os as _os

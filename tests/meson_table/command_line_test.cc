@@ -27,9 +27,9 @@ TEST(MesonTableCommandLine, AUsageErrorIsOneLineAndAPointerToTheHelp)
     {{"--c"},
      "option '--c' is ambiguous; possibilities: '--csv' '--channels-csv' '--compare-pdg' "
      "'--check' '--cc'"},
-    {{"--d"}, "option '--d' is ambiguous; possibilities: '--dot' '--dec'"},
+    {{"--d"}, "option '--d' is ambiguous; possibilities: '--dot' '--dec' '--decay'"},
     {{"--csv=yes"}, "option '--csv' doesn't allow an argument"},
-    {{"--he=yes"}, "option '--help' doesn't allow an argument"},
+    {{"--hel=yes"}, "option '--help' doesn't allow an argument"},
     {{"--version=1"}, "option '--version' doesn't allow an argument"},
     {{"--group"}, "option '--group' requires an argument"},
     {{"--gr"}, "option '--group' requires an argument"},
@@ -97,7 +97,7 @@ TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
     {{"--cha"}, {"--channels-csv"}},
     {{"--che"}, {"--check"}},
     {{"--do"}, {"--dot"}},
-    {{"--de"}, {"--dec"}},
+    {{"--deca=pi0"}, {"--decay=pi0"}},
     {{"--cc", "--dot", "--cc"}, {"--dot", "--cc"}},
     {{"--csv", "--"}, {"--csv"}},
     {{"--csv", "--csv"}, {"--csv"}},
@@ -114,7 +114,7 @@ TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
      {"--compare-pdg", kEdition2025}},
     {{"--compare-pdg=-", "--csv"}, {"--csv", "--compare-pdg", kEdition2025}},  // from stdin
     {{"--help", "--bogus"}, {"--help"}},
-    {{"--he"}, {"--help"}},
+    {{"--hel"}, {"--help"}},
     {{"-h"}, {"--help"}},
     {{"-hV"}, {"--help"}},  // a cluster, acting in order
     {{"-Vh"}, {"--version"}},

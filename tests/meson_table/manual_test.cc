@@ -21,7 +21,7 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
   ASSERT_TRUE(manual) << "cannot read " << MESON_TABLE_MANPAGE;
   std::set<std::string> manOptions, manStatuses, sections;
   std::string section, line, previous;
-  const std::regex longOption(R"(\\-\\-([a-z]+(?:\\-[a-z]+)*))");
+  const std::regex longOption(R"(\\-\\-([a-z0-9]+(?:\\-[a-z0-9]+)*))");
   const std::regex status(R"(^\.B ([0-9]+)$)");
   while (std::getline(manual, line)) {
     if (line.starts_with(".SH ")) {
@@ -43,28 +43,23 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
   std::set<std::string> helpOptions, helpStatuses;
   for (const std::string& helpLine : Lines(help.out)) {
     std::smatch match;
-    if (std::regex_match(helpLine, match, std::regex(R"(^ +(?:-[A-Za-z], )?(--[a-z-]+)[= ].*)"))) {
+    if (std::regex_match(
+          helpLine, match, std::regex(R"(^ +(?:-[A-Za-z], )?(--[a-z0-9-]+)[= ].*)"))) {
       helpOptions.insert(match[1]);
     }
     if (std::regex_match(helpLine, match, std::regex(R"(^ ([0-9]+)  .*)"))) {
       helpStatuses.insert(match[1]);
     }
   }
-  EXPECT_EQ(helpOptions,
-            (std::set<std::string>{"--group",
-                                   "--csv",
-                                   "--channels-csv",
-                                   "--compare-pdg",
-                                   "--check",
-                                   "--dot",
-                                   "--cc",
-                                   "--title",
-                                   "--dec",
-                                   "--photos",
-                                   "--help",
-                                   "--version"}));
+  EXPECT_EQ(
+    helpOptions,
+    (std::set<std::string>{
+      "--group",  "--csv",          "--channels-csv", "--compare-pdg", "--check",  "--dot",
+      "--cc",     "--title",        "--dec",          "--photos",      "--decay",  "--events",
+      "--seed",   "--first-event",  "--threads",      "--momentum",    "--stable", "--vertices",
+      "--hepmc3", "--final-states", "--help",         "--version"}));
   EXPECT_EQ(manOptions, helpOptions);
-  EXPECT_EQ(helpStatuses, (std::set<std::string>{"0", "1", "2", "3", "4", "5"}));
+  EXPECT_EQ(helpStatuses, (std::set<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(manStatuses, helpStatuses);
   for (const char* wanted : {"SYNOPSIS", "OPTIONS", "EXIT STATUS", "SEE ALSO"}) {
     EXPECT_EQ(sections.count(wanted), 1U) << "the page has no section " << wanted;
