@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace zef::forms
@@ -57,7 +58,7 @@ std::string Row(const ZefParticleDefinition& m)
                 m.GetPDGEncoding(),
                 Readable(m.GetMass() / CLHEP::MeV).c_str(),
                 Readable(m.GetWidth() / CLHEP::MeV).c_str(),
-                Readable(m.GetLifetime() / CLHEP::ns).c_str(),
+                m.GetLifetime() == 0 ? "-" : Readable(m.GetLifetime() / CLHEP::ns).c_str(),
                 Signed(m.GetCharge() / CLHEP::eplus).c_str(),
                 m.GetDoubledSpin(),
                 Signed(m.GetParity()).c_str(),
@@ -124,9 +125,13 @@ std::string Record(const ZefParticleDefinition& m, const Mesons& known)
   text += field("baryon number", std::to_string(m.GetBaryonNumber()));
   text += field("PDG code", std::to_string(m.GetPDGEncoding()));
   text += field("stable", YesNo(m.IsStable()));
-  text += field("lifetime",
-                m.GetLifetime() == 0 ? std::string("not set (0)")
-                                     : Readable(m.GetLifetime() / CLHEP::ns) + " ns");
+  const std::optional<double> fromWidth = physics::LifetimeFromWidth(m.GetWidth());
+  text += field(
+    "lifetime",
+    m.GetLifetime() != 0 ? Readable(m.GetLifetime() / CLHEP::ns) + " ns"
+    : fromWidth
+      ? Concat("not set (0); from the width, hbar/width: ", Readable(*fromWidth / CLHEP::ns), " ns")
+      : std::string("not set (0)"));
   text += field("decay table",
                 decays == nullptr
                   ? std::string("none")
