@@ -47,6 +47,7 @@ constexpr int kExitMakingFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitWriteError = 3;
 constexpr int kExitNotFound = 4;
+constexpr int kExitUnwritable = 5;
 
 // The help: the options, the rules of --check from the checks' own list,
 // the exit statuses.
@@ -74,14 +75,19 @@ constexpr const char* kHelpOptions =
   "      --dot               draw the decay graph in Graphviz's DOT language\n"
   "      --cc                with --dot, draw a meson and its antiparticle once\n"
   "                            where their tables are charge conjugates\n"
+  "      --title=TEXT        with --dot, the picture's title (empty: none)\n"
   "      --dec               write the decay tables in the decay-file format\n"
+  "      --photos            with --dec, PHOTOS for the channels with a charged\n"
+  "                            product\n"
   "  -h, --help              display this help and exit\n"
   "  -V, --version           output version information and exit\n"
   "\n"
   "An option given again with the same argument counts once; with another, it\n"
   "is an error. --csv, --channels-csv, --check, --dot and --dec exclude each\n"
-  "other; --compare-pdg goes with --csv alone, --cc with --dot alone. A word that\n"
-  "begins with '-' and a digit is a MESON, a negative code: no option is a digit.\n"
+  "other; --compare-pdg goes with --csv alone, --cc and --title with --dot alone,\n"
+  "--photos with --dec alone. Each form shows a meson once, however often it is\n"
+  "named. A word that begins with '-' and a digit is a MESON, a negative code: no\n"
+  "option is a digit.\n"
   "\n"
   "Every double in the CSV forms is written in the shortest form that reads back\n"
   "to exactly the value the particle table holds. A Dalitz channel implies a\n"
@@ -108,7 +114,9 @@ constexpr const char* kHelpStatus =
   " 3  if the output could not be written (nothing is said when the reader\n"
   "    has closed the pipe early),\n"
   " 4  if a MESON is not in the table, or --check found a violation (a warning\n"
-  "    alone leaves the status 0).\n";
+  "    alone leaves the status 0),\n"
+  " 5  if --dec meets a name the decay-file format cannot hold (a blank, a\n"
+  "    control character, a byte beyond ASCII, ';' or '#'): nothing is written.\n";
 
 std::string Help()
 {
@@ -184,6 +192,8 @@ struct Options
   std::optional<std::string> group;
   std::optional<std::string> pdgFile;
   bool chargeConjugates = false;
+  std::optional<std::string> title;
+  bool photos = false;
   std::vector<std::string> mesons;
 };
 
@@ -197,6 +207,8 @@ enum LongOnly : int
   kDot,
   kChargeConjugates,
   kDecayFile,
+  kTitle,
+  kPhotos,
 };
 
 const option kLongOptions[] = {
@@ -208,6 +220,8 @@ const option kLongOptions[] = {
   {"dot", no_argument, nullptr, kDot},
   {"cc", no_argument, nullptr, kChargeConjugates},
   {"dec", no_argument, nullptr, kDecayFile},
+  {"title", required_argument, nullptr, kTitle},
+  {"photos", no_argument, nullptr, kPhotos},
   {"help", no_argument, nullptr, 'h'},
   {"version", no_argument, nullptr, 'V'},
   {nullptr, 0, nullptr, 0},
@@ -350,6 +364,12 @@ Options ParseOptions(int argc, char** argv)
       case kComparePdg:
         SetOnce(options.pdgFile, "--compare-pdg", optarg);
         break;
+      case kTitle:
+        SetOnce(options.title, "--title", optarg);
+        break;
+      case kPhotos:
+        options.photos = true;
+        break;
       case 'h':
         std::exit(WriteOutput(Help()));
       case 'V':
@@ -377,6 +397,10 @@ Options ParseOptions(int argc, char** argv)
   }
   if (options.chargeConjugates && options.form != Form::Dot) {
     UsageError("--cc goes with --dot alone");
+  }
+  if (options.title && options.form != Form::Dot) UsageError("--title goes with --dot alone");
+  if (options.photos && options.form != Form::DecayFile) {
+    UsageError("--photos goes with --dec alone");
   }
   return options;
 }
@@ -453,7 +477,7 @@ int main(int argc, char** argv)
   }
 
   bool allFound = true;
-  const Mesons mesons = ChosenMesons(options, allFound);
+  const Mesons mesons = zef::forms::EachOnce(ChosenMesons(options, allFound));
   int status = allFound ? 0 : kExitNotFound;
   std::string text;
   if (pdg) {
@@ -470,9 +494,16 @@ int main(int argc, char** argv)
     text = result.Text();
     if (result.violations != 0) status = kExitNotFound;
   } else if (options.form == Form::Dot) {
-    text = zef::forms::DecayGraph(mesons, TableContents(), options.chargeConjugates);
+    zef::forms::GraphOptions graph{.chargeConjugates = options.chargeConjugates};
+    if (options.title) graph.title = *options.title;
+    text = zef::forms::DecayGraph(mesons, graph);
   } else if (options.form == Form::DecayFile) {
-    text = zef::forms::DecayFile(mesons);
+    try {
+      text = zef::forms::DecayFile(mesons, {.photos = options.photos});
+    } catch (const zef::forms::UnwritableName& error) {
+      std::fprintf(stderr, "meson-table: %s\n", error.what());
+      return kExitUnwritable;
+    }
   } else {
     text = options.mesons.empty() ? zef::forms::ReadableTable(mesons)
                                   : zef::forms::Records(mesons, TableContents());

@@ -87,35 +87,42 @@ TEST(FormsOnGivenDefinitions, ARecordNamesTheAntiparticleAmongThem)
   }
 }
 
-// A daughter is drawn as one of the definitions given (filled as a meson
-// with a decay table, "#9ecae1") or, where they lack it, as a particle
-// beyond them (grey, "#e8e8e8", in the last column), whatever the table
-// holds.
-TEST(FormsOnGivenDefinitions, TheGraphDrawsADaughterAsTheyHoldIt)
+// A daughter is a meson where it is one of the parents given or of the
+// library's 28, whatever else the table holds: phi, which the table holds
+// here, is drawn among the particles beyond them (grey, "#e8e8e8", in the
+// last column) unless it is given; pi0 is one of the 28.
+TEST(FormsOnGivenDefinitions, TheGraphDrawsADaughterAsTheDefinitionsGivenHaveIt)
 {
   const Entered& d = Definitions();
+  static const ZefParticleDefinition* const phi = Enter(Phi());
+  static const ZefParticleDefinition* const chi =
+    Enter(ChiC1({PhaseSpaceChannel(0.5, {"phi", "phi"}), PhaseSpaceChannel(0.5, {"pi0", "pi0"})}));
   struct Case
   {
     const char* what;
-    Mesons known;
-    const char* pi0Style;
+    Mesons parents;
+    const char* daughter;
+    const char* style;
     bool lastColumn;
   };
   const std::vector<Case> cases = {
-    {"pi0 given", {d.kaonPlus, d.pi0}, R"(fillcolor="#9ecae1")", false},
-    {"pi0 not given", {d.kaonPlus}, R"(fillcolor="#e8e8e8")", true},
+    {"phi, held but not given", {chi}, "phi", R"(fillcolor="#e8e8e8")", true},
+    {"phi given", {chi, phi}, "phi", R"(fillcolor="#deebf7")", false},
+    {"pi0, one of the 28, not given", {chi}, "pi0", R"(fillcolor="#deebf7")", false},
+    {"pi0 given", {chi, d.pi0}, "pi0", R"(fillcolor="#9ecae1")", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string dot = zef::forms::DecayGraph({d.kaonPlus}, c.known);
-    const std::size_t node = dot.find("\"p:pi0\" [label=");
-    ASSERT_NE(node, std::string::npos) << dot;
-    const std::string line = dot.substr(node, dot.find('\n', node) - node);
-    EXPECT_NE(line.find(c.pi0Style), std::string::npos) << line;
+    const std::string dot = zef::forms::DecayGraph(c.parents);
+    const std::string node = std::string("\"p:") + c.daughter + "\"";
+    const std::size_t at = dot.find(node + " [label=");
+    ASSERT_NE(at, std::string::npos) << dot;
+    const std::string line = dot.substr(at, dot.find('\n', at) - at);
+    EXPECT_NE(line.find(c.style), std::string::npos) << line;
     const std::size_t rank = dot.find("rank=max;");
     const bool inLast =
       rank != std::string::npos &&
-      dot.substr(rank, dot.find('}', rank) - rank).find("\"p:pi0\"") != std::string::npos;
+      dot.substr(rank, dot.find('}', rank) - rank).find(node) != std::string::npos;
     EXPECT_EQ(inLast, c.lastColumn) << "in the last column";
   }
 }

@@ -320,6 +320,7 @@ TEST(Names, SuggestsTheClosestMesons)
     {"Upsilon(2S)", {"Upsiron"}},
     {"antiB", {"anti_B0"}},
     {"Ups", {"Upsiron"}},  // no name near: the names it begins
+    {"etxy", {}},          // four characters allow one edit; eta is two away
     {"pion", {"pi+", "pi-", "pi0"}},
     {"Pion", {"pi+", "pi-", "pi0"}},
     {"psi", {"J/psi"}},

@@ -48,6 +48,21 @@ std::string Line(const char* code, const char* mass, const char* massPlus, const
   return line;
 }
 
+// The parts of `text` between the separators: one more than there are
+// separators.
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+  std::vector<std::string> parts(1);
+  for (const char c : text) {
+    if (c == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
+
 // A definition entered into this process's particle table: MeV, ns, e.
 const ZefParticleDefinition& Meson(const std::string& name, int code, double mass, double width,
                                    double charge, double lifetime)
@@ -253,8 +268,62 @@ TEST(PdgComparison, TheCsvFormLeavesEmptyWhatARowDoesNotHold)
   EXPECT_EQ(zef::pdg::ComparisonCsv(rows),
             "name,pdg,mass_MeV,pdg_mass_MeV,pdg_mass_err_MeV,mass_pull,width_MeV,pdg_width_MeV,"
             "pdg_width_err_MeV,width_pull,lifetime_ns,pdg_lifetime_ns,charge_agrees,"
-            "beyond_three_errors\n"
-            "\"a,b\",300,1000,1000,,,0,,,,26,,1,0\n"
-            "nowhere,-400,1,,,,0,,,,,,,0\n");
+            "beyond_three_errors,mass_beyond_three_errors,width_beyond_three_errors\n"
+            "\"a,b\",300,1000,1000,,,0,,,,26,,1,0,0,0\n"
+            "nowhere,-400,1,,,,0,,,,,,,0,0,0\n");
+}
+
+// Each quantity has its flag, and the row's says either is off; the CSV's
+// columns are those the Python module's rows are keyed by.
+TEST(PdgComparison, EachQuantityIsFlaggedBeyondThreeErrorsOnItsOwn)
+{
+  struct Case
+  {
+    const char* meson = nullptr;
+    int code = 0;
+    double mass = 0;   // MeV; code 100: 139.57, +0.1 -0.2
+    double width = 0;  // MeV; code 100: 1e-9, either side 1e-12
+    const char* massBeyond = nullptr;
+    const char* widthBeyond = nullptr;
+    const char* beyond = nullptr;
+  };
+  const Case cases[] = {
+    {"neither", 100, 139.57, 1e-9, "0", "0", "0"},
+    {"within three errors", 100, 139.82, 0.9975e-9, "0", "0", "0"},  // 2.5, -2.5
+    {"mass alone above", 100, 139.92, 1e-9, "1", "0", "1"},          // pull 3.5
+    {"mass alone below", 100, 138.87, 1e-9, "1", "0", "1"},          // pull -3.5
+    {"width alone", 100, 139.57, 1.0035e-9, "0", "1", "1"},          // pull 3.5
+    {"both", 100, 139.92, 0.9965e-9, "1", "1", "1"},                 // 3.5, -3.5
+    {"not in the file", 500, 139.92, 1e-9, "0", "0", "0"},
+  };
+  // No name holds a comma, so that no field is quoted.
+  std::vector<Comparison> rows;
+  for (const Case& c : cases)
+    rows.push_back(Compare(Meson(c.meson, c.code, c.mass, c.width, 1, 0), File()));
+  const std::string csv = zef::pdg::ComparisonCsv(rows);
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> lines = Split(csv, '\n');
+  ASSERT_EQ(lines.back(), "") << "the last record ends its line";
+  lines.pop_back();
+  records.reserve(lines.size());
+  for (const std::string& line : lines) records.push_back(Split(line, ','));
+  ASSERT_EQ(records.size(), 1 + std::size(cases)) << csv;
+  std::vector<std::string> names;
+  for (const zef::pdg::ComparisonColumn& column : zef::pdg::ComparisonColumns())
+    names.emplace_back(column.name);
+  ASSERT_EQ(records[0], names) << "the CSV's header is the columns' names";
+  const auto field = [&](std::size_t row, const std::string& column) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == column) return records[row][i];
+    }
+    ADD_FAILURE() << "no column " << column;
+    return std::string();
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(field(i + 1, "mass_beyond_three_errors"), c.massBeyond) << c.meson;
+    EXPECT_EQ(field(i + 1, "width_beyond_three_errors"), c.widthBeyond) << c.meson;
+    EXPECT_EQ(field(i + 1, "beyond_three_errors"), c.beyond) << c.meson;
+  }
 }
 }  // namespace

@@ -6,7 +6,7 @@
 // daughter, an antiparticle) it finds among the definitions it is given,
 // never in the global particle table. Internal to the project's programs:
 // meson-table prints them, and the Python module's str() of a particle is
-// its row of the readable listing.
+// its record, of a channel its line.
 //
 //   Row(m)                  m's row of the readable listing, no line break
 //   ChannelLine(channel)    a channel as the listings write it: kind,
@@ -19,12 +19,14 @@
 //   MesonCsv(mesons)        one CSV row per meson, header first
 //   ChannelCsv(mesons)      one CSV row per decay channel, header first
 //   ReadableComparison(...) the comparison with a PDG table, readable
-//   DecayGraph(mesons, known, cc)  the decay graph in Graphviz's DOT language
-//   DecayFile(mesons)       the decay tables in the decay-file format
+//   DecayGraph(mesons, ...) the decay graph in Graphviz's DOT language
+//   DecayFile(mesons, ...)  the decay tables in the decay-file format
+//   EachOnce(mesons)        the mesons each once, as the programs show them
 //
 // Every double in the CSV forms is written in its shortest exact form; the
 // readable forms write ten significant digits.
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,9 @@ class Table;
 namespace zef::forms
 {
 using Mesons = std::vector<const ZefParticleDefinition*>;
+
+// `mesons` in their order, each once: the first time it is given.
+Mesons EachOnce(const Mesons& mesons);
 
 // The daughters' names, as many as the channel has.
 std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel);
@@ -64,17 +69,46 @@ std::string ChannelCsv(const Mesons& mesons);
 std::string ReadableComparison(const std::vector<pdg::Comparison>& comparisons,
                                const std::string& file, const pdg::Table& pdg);
 
-// A daughter is drawn as the definition among `known` of its name (with a
-// decay table or without), or as a particle beyond them. With
-// `chargeConjugates`, a parent whose antiparticle is also among the
-// parents, with the charge-conjugate table, is drawn once for both, marked
-// "+ c.c.".
-std::string DecayGraph(const Mesons& parents, const Mesons& known, bool chargeConjugates = false);
+// The decay graph's options.
+struct GraphOptions
+{
+  // A parent whose antiparticle is also among the parents, with the
+  // charge-conjugate table, is drawn once for both, marked "+ c.c."; so is
+  // a pair without tables in the row of those.
+  bool chargeConjugates = false;
+  // The title above the picture, as given (it is escaped for the label).
+  std::string title = "meson decays (libZefmesons)";
+};
+
+// The graph, left to right: each parent with a decay table, its channels in
+// the column beside it (each box naming its parent), the daughters; the
+// particles that are not mesons in the last column; the mesons without a
+// table that no channel names in a row under the title. A daughter is a
+// meson where it is one of the parents or of the library's 28.
+std::string DecayGraph(const Mesons& parents, const GraphOptions& options = {});
+
+// A name that the decay-file format cannot hold: empty, or with a blank, a
+// control character, a byte beyond ASCII, a ';' or a '#'.
+class UnwritableName : public std::runtime_error
+{
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The decay file's options.
+struct DecayFileOptions
+{
+  // PHOTOS before the model of every channel with a charged product: the
+  // reader then adds the final-state photons.
+  bool photos = false;
+};
 
 // A "Decay NAME" block per meson with a decay table, a line per channel
 // ("RATIO DAUGHTER... MODEL;"), "Enddecay"; "End" at the end. The names are
-// the format's, from the names table (ZefSpellings.hh).
-std::string DecayFile(const Mesons& mesons);
+// the format's, from the names table (ZefSpellings.hh). Throws
+// UnwritableName, whose what() names the particle and says why, where a
+// parent's or a daughter's name cannot be written.
+std::string DecayFile(const Mesons& mesons, const DecayFileOptions& options = {});
 }  // namespace zef::forms
 
 #endif

@@ -6,6 +6,7 @@
 #include "ZefPdg.hh"
 #include "ZefText.hh"
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -34,11 +35,35 @@ std::string Shown(const std::optional<double>& value, const char* format, std::s
   return text;
 }
 
+// The file's value as the file writes it, with as many digits as it gives:
+// 3.096900E+00 GeV is 3096.900 MeV (not 3096.9, beside an error of 0.006),
+// 5.40E-05 GeV 0.0540 MeV. `lastDigit` is what one unit in its last digit
+// is worth. Fixed-point where "%g" would be, and where that fits `width`;
+// else in the exponent form with the file's significant digits.
+std::string AsWritten(double value, double lastDigit, std::size_t width)
+{
+  if (!(lastDigit > 0) || !std::isfinite(value)) return Shown(value, "%.10g", width);
+  const int last = static_cast<int>(std::lround(std::log10(lastDigit)));
+  const int first = value == 0 ? last : static_cast<int>(std::floor(std::log10(std::abs(value))));
+  if (first >= -4 && first < 10) {
+    std::string fixed = Format("%.*f", last < 0 ? -last : 0, value);
+    if (fixed.size() <= width) return fixed;
+  }
+  const int significant = first >= last ? first - last + 1 : 1;
+  std::string text = Format("%.*e", significant - 1, value);
+  for (int digits = significant - 2; text.size() > width && digits >= 0; --digits) {
+    text = Format("%.*e", digits, value);
+  }
+  return text;
+}
+
 // One section of the readable comparison: the masses with the charge
 // check, or the widths with the lifetimes. A row beyond three errors says
 // so at its end.
 std::string ReadableSection(const std::vector<Comparison>& comparisons, const char* quantity,
-                            Quantity Comparison::*member, bool withLifetime)
+                            Quantity Comparison::*member,
+                            std::optional<pdg::Measurement> pdg::Entry::*measured,
+                            bool withLifetime)
 {
   std::string text = Format("%-11s %6s %12s %12s %10s %11s %7s  %s\n",
                             "name",
@@ -56,8 +81,9 @@ std::string ReadableSection(const std::vector<Comparison>& comparisons, const ch
       text += "  not in file\n";
       continue;
     }
+    const std::optional<pdg::Measurement>& m = c.entry->*measured;
     text += Format(" %12s %10s %11s %7s  ",
-                   Shown(q.pdg, "%.10g", 12).c_str(),
+                   m ? AsWritten(m->value, m->lastDigit, 12).c_str() : "-",
                    Shown(q.error, "%.3g", 10).c_str(),
                    Shown(q.difference, "%.3g", 11).c_str(),
                    Shown(q.pull, "%.2f", 7).c_str());
@@ -104,9 +130,9 @@ std::string ReadableComparison(const std::vector<Comparison>& comparisons, const
     "difference; pull: difference / error; a difference below half a unit in the\n"
     "file's last digit is 0; lifetime from the file: hbar / width.\n"
     "\n";
-  text += ReadableSection(comparisons, "mass", &Comparison::mass, false);
+  text += ReadableSection(comparisons, "mass", &Comparison::mass, &pdg::Entry::mass, false);
   text += "\n";
-  text += ReadableSection(comparisons, "width", &Comparison::width, true);
+  text += ReadableSection(comparisons, "width", &Comparison::width, &pdg::Entry::width, true);
   text += "\n";
 
   std::size_t beyond = 0;

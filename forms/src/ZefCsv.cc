@@ -1,6 +1,7 @@
 // The CSV forms: one record per meson, or one per decay channel, each double
 // in the shortest form that reads back as exactly the value the particle
-// table holds.
+// table holds, in the unit the column names, the record shows and Python
+// gives (MeV, ns, e, MeV/T).
 
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
@@ -46,7 +47,7 @@ std::string MesonCsv(const Mesons& mesons)
                        m->IsShortLived() ? "1" : "0",
                        m->GetParticleSubType(),
                        std::to_string(m->GetAntiPDGEncoding()),
-                       Shortest(m->GetMagneticMoment()),
+                       Shortest(m->GetMagneticMoment() / (CLHEP::MeV / CLHEP::tesla)),
                        decays == nullptr ? "none" : std::to_string(decays->entries())});
   }
   return text;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace zef::forms
@@ -22,6 +23,16 @@ using text::Concat;
 using text::Format;
 using text::Readable;
 using text::Signed;
+
+Mesons EachOnce(const Mesons& mesons)
+{
+  Mesons once;
+  std::set<const ZefParticleDefinition*> seen;
+  for (const ZefParticleDefinition* m : mesons) {
+    if (seen.insert(m).second) once.push_back(m);
+  }
+  return once;
+}
 
 std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel)
 {

@@ -19,8 +19,11 @@
 //   Compare(meson, table)        one meson's row of the comparison; never
 //                                throws but std::bad_alloc
 //   Compare(mesons, table)       the rows, in the order given
-//   ComparisonCsv(rows)          the rows as CSV, header first; an empty
-//                                field wherever a row holds no value
+//   ComparisonColumns()          the columns of the comparison's rows, in
+//                                order: each its name and a row's value
+//   ComparisonCsv(rows)          the rows as CSV in those columns, header
+//                                first; an empty field wherever a row holds
+//                                no value
 //
 // The layout, as the files' own '*' lines describe it:
 //
@@ -44,9 +47,11 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class ZefParticleDefinition;
@@ -159,10 +164,28 @@ Comparison Compare(const ZefParticleDefinition& meson, Table&& table) = delete;
 std::vector<Comparison> Compare(const std::vector<const ZefParticleDefinition*>& mesons,
                                 Table&& table) = delete;
 
-// Columns: name, pdg, mass_MeV, pdg_mass_MeV, pdg_mass_err_MeV, mass_pull,
-// width_MeV, pdg_width_MeV, pdg_width_err_MeV, width_pull, lifetime_ns,
-// pdg_lifetime_ns, charge_agrees, beyond_three_errors. Doubles in their
-// shortest exact form; flags 1 or 0.
+// A row's value in one column: none (std::monostate) where the row holds
+// nothing there, else a name, a code, a number (MeV, ns or a pull) or a
+// flag.
+using ColumnValue = std::variant<std::monostate, std::string, int, double, bool>;
+
+// One column of the comparison's rows, as the CSV and the Python module's
+// dicts both give them.
+struct ComparisonColumn
+{
+  std::string_view name;  // "mass_pull"
+  ColumnValue (*value)(const Comparison& row);
+};
+
+// name, pdg, mass_MeV, pdg_mass_MeV, pdg_mass_err_MeV, mass_pull, width_MeV,
+// pdg_width_MeV, pdg_width_err_MeV, width_pull, lifetime_ns, pdg_lifetime_ns,
+// charge_agrees, beyond_three_errors (in mass or width), then
+// mass_beyond_three_errors and width_beyond_three_errors, each quantity's
+// own: the one statement of the columns and their order.
+std::span<const ComparisonColumn> ComparisonColumns();
+
+// The rows in ComparisonColumns(): doubles in their shortest exact form,
+// flags 1 or 0, an empty field for none.
 std::string ComparisonCsv(const std::vector<Comparison>& rows);
 }  // namespace zef::pdg
 

@@ -6,7 +6,9 @@
 #include <CLHEP/Units/SystemOfUnits.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <variant>
 
 namespace zef::pdg
 {
@@ -39,10 +41,6 @@ Quantity CompareQuantity(double ours, const std::optional<Measurement>& pdg)
   return quantity;
 }
 
-std::string ShortestOrEmpty(const std::optional<double>& value)
-{
-  return value ? Shortest(*value) : std::string();
-}
 }  // namespace
 
 bool BeyondThreeErrors(const Quantity& quantity)
@@ -83,37 +81,60 @@ std::vector<Comparison> Compare(const std::vector<const ZefParticleDefinition*>&
   return rows;
 }
 
+namespace
+{
+template <class Value>
+ColumnValue OrNone(const std::optional<Value>& value)
+{
+  return value ? ColumnValue(*value) : ColumnValue();
+}
+
+constexpr ComparisonColumn kColumns[] = {
+  {"name", [](const Comparison& c) { return ColumnValue(c.name); }},
+  {"pdg", [](const Comparison& c) { return ColumnValue(c.code); }},
+  {"mass_MeV", [](const Comparison& c) { return ColumnValue(c.mass.ours); }},
+  {"pdg_mass_MeV", [](const Comparison& c) { return OrNone(c.mass.pdg); }},
+  {"pdg_mass_err_MeV", [](const Comparison& c) { return OrNone(c.mass.error); }},
+  {"mass_pull", [](const Comparison& c) { return OrNone(c.mass.pull); }},
+  {"width_MeV", [](const Comparison& c) { return ColumnValue(c.width.ours); }},
+  {"pdg_width_MeV", [](const Comparison& c) { return OrNone(c.width.pdg); }},
+  {"pdg_width_err_MeV", [](const Comparison& c) { return OrNone(c.width.error); }},
+  {"width_pull", [](const Comparison& c) { return OrNone(c.width.pull); }},
+  {"lifetime_ns", [](const Comparison& c) { return OrNone(c.lifetime); }},
+  {"pdg_lifetime_ns", [](const Comparison& c) { return OrNone(c.pdgLifetime); }},
+  {"charge_agrees", [](const Comparison& c) { return OrNone(c.chargeAgrees); }},
+  {"beyond_three_errors", [](const Comparison& c) { return ColumnValue(c.beyondThreeErrors); }},
+  {"mass_beyond_three_errors",
+   [](const Comparison& c) { return ColumnValue(BeyondThreeErrors(c.mass)); }},
+  {"width_beyond_three_errors",
+   [](const Comparison& c) { return ColumnValue(BeyondThreeErrors(c.width)); }},
+};
+
+// A value as the CSV writes it.
+struct CsvField
+{
+  std::string operator()(std::monostate) const { return {}; }
+  std::string operator()(const std::string& text) const { return text; }
+  std::string operator()(int number) const { return std::to_string(number); }
+  std::string operator()(double number) const { return Shortest(number); }
+  std::string operator()(bool flag) const { return flag ? "1" : "0"; }
+};
+}  // namespace
+
+std::span<const ComparisonColumn> ComparisonColumns() { return kColumns; }
+
 std::string ComparisonCsv(const std::vector<Comparison>& rows)
 {
-  std::string text = CsvRecord({"name",
-                                "pdg",
-                                "mass_MeV",
-                                "pdg_mass_MeV",
-                                "pdg_mass_err_MeV",
-                                "mass_pull",
-                                "width_MeV",
-                                "pdg_width_MeV",
-                                "pdg_width_err_MeV",
-                                "width_pull",
-                                "lifetime_ns",
-                                "pdg_lifetime_ns",
-                                "charge_agrees",
-                                "beyond_three_errors"});
-  for (const Comparison& c : rows) {
-    text += CsvRecord({c.name,
-                       std::to_string(c.code),
-                       Shortest(c.mass.ours),
-                       ShortestOrEmpty(c.mass.pdg),
-                       ShortestOrEmpty(c.mass.error),
-                       ShortestOrEmpty(c.mass.pull),
-                       Shortest(c.width.ours),
-                       ShortestOrEmpty(c.width.pdg),
-                       ShortestOrEmpty(c.width.error),
-                       ShortestOrEmpty(c.width.pull),
-                       ShortestOrEmpty(c.lifetime),
-                       ShortestOrEmpty(c.pdgLifetime),
-                       c.chargeAgrees ? (*c.chargeAgrees ? "1" : "0") : "",
-                       c.beyondThreeErrors ? "1" : "0"});
+  std::vector<std::string> fields;
+  fields.reserve(std::size(kColumns));
+  for (const ComparisonColumn& column : kColumns) fields.emplace_back(column.name);
+  std::string text = CsvRecord(fields);
+  for (const Comparison& row : rows) {
+    fields.clear();
+    for (const ComparisonColumn& column : kColumns) {
+      fields.push_back(std::visit(CsvField{}, column.value(row)));
+    }
+    text += CsvRecord(fields);
   }
   return text;
 }

@@ -80,9 +80,18 @@ std::vector<Particle> AllMesons();
 // 28); anything but a group's name raises ValueError, naming `caller`.
 const catalogue::Group* GroupOf(const py::object& group, const char* caller);
 
-// A str's text as UTF-8; a str that has none (a lone surrogate) raises
-// UnicodeEncodeError.
-std::string Utf8(const py::object& text);
+// A str's text as UTF-8; none for a str that has none (a lone surrogate),
+// which names nothing.
+std::optional<std::string> Utf8(const py::object& text);
+
+// Text of the particle table (a name, a row) as Python shows it: as it is
+// where it is UTF-8, else escaped as meson-table shows it, every byte
+// beyond printable ASCII as a C escape.
+py::str Shown(const std::string& text);
+
+// A name as a pickle keeps it, so that it loads as the same definition: a
+// str, or its bytes where it is not UTF-8.
+py::object PickledName(const std::string& name);
 
 // Makes `cls` refuse to be made from Python (its objects come from the
 // lookups): its __new__ raises TypeError.

@@ -22,15 +22,20 @@ Channel::Channel(const ZefVDecayChannel& channel, std::size_t position)
 namespace
 {
 // "<Channel kaon+ -> mu+ nu_mu 63.55 %>"
-std::string Repr(const Channel& c)
+py::str Repr(const Channel& c)
 {
   std::string products;
   for (const std::string& product : c.products) products += " " + product;
-  return text::Concat(
-    "<Channel ", c.parent, " ->", products, " ", text::Percent(c.branchingRatio), ">");
+  return Shown(text::Concat(
+    "<Channel ", c.parent, " ->", products, " ", text::Percent(c.branchingRatio), ">"));
 }
 
-py::tuple Tuple(const std::vector<std::string>& names) { return py::tuple(py::cast(names)); }
+py::tuple Tuple(const std::vector<std::string>& names)
+{
+  py::list shown;
+  for (const std::string& name : names) shown.append(Shown(name));
+  return py::tuple(shown);
+}
 }  // namespace
 
 void DefineChannel(py::module_& m)
@@ -41,7 +46,10 @@ void DefineChannel(py::module_& m)
                           "A decay channel, read-only: a Particle's decays give them. Two are "
                           "equal, and hash alike, when they are the same parent's channel at the "
                           "same position. A Channel pickles as its parent's name and position.");
-  cls.def_readonly("parent", &Channel::parent, "str, no unit: the parent's name");
+  cls.def_property_readonly(
+    "parent",
+    [](const Channel& c) { return Shown(c.parent); },
+    "str, no unit: the parent's name, shown as Particle.name shows it");
   cls.def_readonly(
     "index", &Channel::index, "int, no unit: the position in the parent's decays, from 0");
   cls.def_readonly("kind", &Channel::kind, "str, no unit: 'phase_space', 'kl3' or 'dalitz'");
@@ -58,11 +66,18 @@ void DefineChannel(py::module_& m)
     "tuple of str, no unit: the daughters and, for a Dalitz channel, the photon it implies");
   cls.def(
     "__eq__", [](const Channel& a, const Channel& b) { return a == b; }, py::is_operator());
-  cls.def("__hash__", [](const Channel& c) { return py::hash(py::make_tuple(c.parent, c.index)); });
+  cls.def("__hash__",
+          [](const Channel& c) { return py::hash(py::make_tuple(py::bytes(c.parent), c.index)); });
+  cls.def_property_readonly(
+    "_pickled_parent",
+    [](const Channel& c) { return PickledName(c.parent); },
+    "The parent's name as a pickle keeps it; zefmesons._channel() loads it.");
   cls.def("__repr__", &Repr);
   cls.def(
     "__str__",
-    [](const Channel& c) { return forms::ChannelLine(c.kind, c.branchingRatio, c.daughters); },
+    [](const Channel& c) {
+      return Shown(forms::ChannelLine(c.kind, c.branchingRatio, c.daughters));
+    },
     "meson-table's line of the channel: kind, ratio, '->' and the daughters.");
   RefuseNew(cls, "a Particle's decays give them");
 }

@@ -27,7 +27,8 @@ constexpr const char* kFindingDoc =
   "message   str, what is wrong: 'C-parity not conserved: +1 -> -1'\n"
   "\n"
   "repr() names the meson, the channel and the rule; str() gives the line\n"
-  "meson-table --check prints for it.";
+  "meson-table --check prints for it. Equal findings hash alike; the class is\n"
+  "final.";
 
 constexpr const char* kCheckDoc =
   "check(group=None) -> list of Finding\n"
@@ -56,6 +57,13 @@ std::vector<Finding> Check(const py::object& group)
     .findings;
 }
 
+// What makes two findings equal: the rule, the meson, the channel and its
+// products, the message.
+py::tuple Key(const Finding& f)
+{
+  return py::make_tuple(std::string(f.rule->tag), f.meson, f.channel, f.where, f.message);
+}
+
 // Short, as the module's other objects are: what it is about and its rule;
 // str() gives the whole line.
 std::string Repr(const Finding& f)
@@ -68,7 +76,8 @@ std::string Repr(const Finding& f)
 
 void DefineCheck(py::module_& m)
 {
-  py::class_<Finding> cls(m, "Finding", kFindingDoc);
+  // Final: a finding is check()'s value, not a base to build on.
+  py::class_<Finding> cls(m, "Finding", kFindingDoc, py::is_final());
   RefuseNew(cls, "check() gives them");
   cls.def_property_readonly("rule", [](const Finding& f) { return std::string(f.rule->tag); });
   cls.def_property_readonly("severity", [](const Finding& f) {
@@ -81,11 +90,10 @@ void DefineCheck(py::module_& m)
   cls.def("__repr__", &Repr);
   cls.def(
     "__eq__",
-    [](const Finding& a, const Finding& b) {
-      return a.rule == b.rule && a.meson == b.meson && a.channel == b.channel &&
-             a.where == b.where && a.message == b.message;
-    },
+    [](const Finding& a, const Finding& b) { return Key(a).equal(Key(b)); },
     py::is_operator());
+  // Equal findings hash alike: the hash is the one of what equality compares.
+  cls.def("__hash__", [](const Finding& f) { return py::hash(Key(f)); });
 
   m.def("check", &Check, py::arg("group") = py::none(), kCheckDoc);
 }

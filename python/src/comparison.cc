@@ -1,11 +1,11 @@
-// The comparison with a PDG mass and width table, as meson-table's CSV form
-// gives it: one dict per meson keyed by the CSV's columns, None for an
-// empty field. zefmesons.compare_pdg() wraps it.
+// The comparison with a PDG mass and width table, in the columns of
+// meson-table's CSV form (the comparison's one table of them): one dict per
+// meson, None where the CSV leaves a field empty. zefmesons.compare_pdg()
+// wraps it.
 
 #include "ZefParticleDefinition.hh"
 #include "ZefPdg.hh"
 #include "ZefPython.hh"
-#include "ZefText.hh"
 
 #include <pybind11/stl.h>
 
@@ -14,7 +14,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace zef::python
 {
@@ -33,64 +36,28 @@ struct FileCloser
   throw py::error_already_set();
 }
 
-template <class Value>
-py::object Optional(const std::optional<Value>& value)
+// A column's value as Python holds it: None for none.
+struct PythonValue
 {
-  return value ? py::cast(*value) : py::none();
-}
-
-// The CSV's column names, from the comparison's own CSV header.
-std::vector<std::string> ComparisonColumns()
-{
-  const std::string csv = pdg::ComparisonCsv({});
-  std::vector<std::string> columns;
-  std::size_t start = 0;
-  const std::size_t end = csv.find('\n');
-  while (start <= end) {
-    const std::size_t comma = std::min(csv.find(',', start), end);
-    columns.push_back(csv.substr(start, comma - start));
-    start = comma + 1;
+  py::object operator()(std::monostate) const { return py::none(); }
+  // A name that is not UTF-8 is shown escaped.
+  py::object operator()(const std::string& text) const { return Shown(text); }
+  template <class Value>
+  py::object operator()(const Value& value) const
+  {
+    return py::cast(value);
   }
-  return columns;
-}
+};
 
-py::dict ComparisonRow(const std::vector<std::string>& columns, const pdg::Comparison& c)
+// One dict per row, keyed by the comparison's columns in their order.
+py::dict ComparisonRow(const pdg::Comparison& c)
 {
-  // In the CSV's column order.
-  const std::vector<py::object> values = {
-    py::cast(c.name),
-    py::cast(c.code),
-    py::cast(c.mass.ours),
-    Optional(c.mass.pdg),
-    Optional(c.mass.error),
-    Optional(c.mass.pull),
-    py::cast(c.width.ours),
-    Optional(c.width.pdg),
-    Optional(c.width.error),
-    Optional(c.width.pull),
-    Optional(c.lifetime),
-    Optional(c.pdgLifetime),
-    Optional(c.chargeAgrees),
-    py::cast(c.beyondThreeErrors),
-  };
-  if (values.size() != columns.size()) {
-    throw std::logic_error("the comparison's CSV has " + std::to_string(columns.size()) +
-                           " columns, the Python rows " + std::to_string(values.size()));
-  }
   py::dict row;
-  for (std::size_t i = 0; i < values.size(); ++i) row[py::str(columns[i])] = values[i];
+  for (const pdg::ComparisonColumn& column : pdg::ComparisonColumns()) {
+    row[py::str(column.name.data(), column.name.size())] =
+      std::visit(PythonValue{}, column.value(c));
+  }
   return row;
-}
-
-// The file's title as text: as UTF-8 where it is that, else escaped as
-// meson-table shows it.
-py::str Title(const std::string& title)
-{
-  PyObject* decoded =
-    PyUnicode_DecodeUTF8(title.data(), static_cast<Py_ssize_t>(title.size()), "strict");
-  if (decoded != nullptr) return py::reinterpret_steal<py::str>(decoded);
-  PyErr_Clear();
-  return py::str(text::Escaped(title));
 }
 
 // (title, rows): the file `path` read first, then the mesons `mesons()`
@@ -122,12 +89,10 @@ py::tuple ComparePdg(const py::bytes& path, const py::object& shown, const py::o
   }
   std::vector<const ZefParticleDefinition*> definitions;
   for (const Particle& p : mesons().cast<std::vector<Particle>>()) definitions.push_back(&*p);
-  const std::vector<std::string> columns = ComparisonColumns();
   py::list rows;
-  for (const pdg::Comparison& row : pdg::Compare(definitions, *table)) {
-    rows.append(ComparisonRow(columns, row));
-  }
-  return py::make_tuple(Title(table->Title()), rows);
+  for (const pdg::Comparison& row : pdg::Compare(definitions, *table))
+    rows.append(ComparisonRow(row));
+  return py::make_tuple(Shown(table->Title()), rows);
 }
 }  // namespace
 

@@ -43,11 +43,15 @@ std::vector<Particle> Particles()
 }
 }  // namespace
 
-std::string Utf8(const py::object& text)
+std::optional<std::string> Utf8(const py::object& text)
 {
   Py_ssize_t size = 0;
   const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
-  if (bytes == nullptr) throw py::error_already_set();
+  if (bytes == nullptr) {
+    if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) throw py::error_already_set();
+    PyErr_Clear();
+    return std::nullopt;
+  }
   return std::string(bytes, static_cast<std::size_t>(size));
 }
 
@@ -64,7 +68,7 @@ const catalogue::Group* GroupOf(const py::object& group, const char* caller)
 {
   if (group.is_none()) return nullptr;
   const catalogue::Group* found =
-    py::isinstance<py::str>(group) ? catalogue::FindGroup(Utf8(group)) : nullptr;
+    py::isinstance<py::str>(group) ? catalogue::FindGroup(Utf8(group).value_or("")) : nullptr;
   if (found == nullptr) {
     std::string expected = "None";
     const auto groups = catalogue::Groups();
@@ -81,7 +85,12 @@ std::optional<Particle> Lookup(const py::object& key, std::string& why)
 {
   const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
   if (py::isinstance<py::str>(key)) {
-    const std::string name = Utf8(key);
+    const std::optional<std::string> utf8 = Utf8(key);
+    if (!utf8) {
+      why = "no particle " + Repr(key);
+      return std::nullopt;
+    }
+    const std::string& name = *utf8;
     if (const ZefParticleDefinition* found = catalogue::HeldOrMade(catalogue::Find(*table, name))) {
       return Particle(*found);
     }

@@ -4,6 +4,7 @@
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
 #include "ZefParticleDefinition.hh"
+#include "ZefParticleTable.hh"
 #include "ZefPhysics.hh"
 #include "ZefPython.hh"
 #include "ZefSpellings.hh"
@@ -13,10 +14,35 @@
 #include <CLHEP/Units/SystemOfUnits.h>
 #include <pybind11/stl.h>
 
+#include <optional>
+#include <string>
+
 namespace zef::python
 {
 namespace
 {
+// `text` as a str, where it is UTF-8.
+std::optional<py::str> Decoded(const std::string& text)
+{
+  PyObject* decoded =
+    PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "strict");
+  if (decoded != nullptr) return py::reinterpret_steal<py::str>(decoded);
+  PyErr_Clear();
+  return std::nullopt;
+}
+
+// The name as the particle table holds it, whatever its bytes.
+std::string RawName(const Particle& p) { return std::string(p->GetParticleName()); }
+
+// The definition whose name is exactly `name`'s bytes.
+Particle FindRawName(const py::bytes& name)
+{
+  const ZefParticleDefinition* held =
+    ZefParticleTable::GetParticleTable()->FindParticle(std::string(name));
+  if (held == nullptr) throw py::key_error("no particle " + py::repr(name).cast<std::string>());
+  return Particle(*held);
+}
+
 // The lifetime the definition sets, or where it sets none (0), the one its
 // width gives, hbar / width; none where neither is.
 std::optional<double> MeanLifetime(const Particle& p)
@@ -82,8 +108,9 @@ struct Field
 
 const Field kFields[] = {
   {"name",
-   [](const Particle& p) -> py::object { return py::str(std::string(p->GetParticleName())); },
-   "str, no unit: the name the particle table holds ('kaon+')"},
+   [](const Particle& p) -> py::object { return Shown(RawName(p)); },
+   "str, no unit: the name the particle table holds ('kaon+'); one that is not UTF-8 as "
+   "meson-table shows it, its other bytes as C escapes"},
   {"pdg",
    [](const Particle& p) -> py::object { return py::int_(p->GetPDGEncoding()); },
    "int, no unit: the PDG code"},
@@ -132,10 +159,10 @@ const Field kFields[] = {
    [](const Particle& p) -> py::object { return py::int_(p->GetGParity()); },
    "int, no unit: +1, -1 or 0 (not defined)"},
   {"type",
-   [](const Particle& p) -> py::object { return py::str(std::string(p->GetParticleType())); },
+   [](const Particle& p) -> py::object { return Shown(std::string(p->GetParticleType())); },
    "str, no unit: 'meson'"},
   {"subtype",
-   [](const Particle& p) -> py::object { return py::str(std::string(p->GetParticleSubType())); },
+   [](const Particle& p) -> py::object { return Shown(std::string(p->GetParticleSubType())); },
    "str, no unit: the sub-type ('kaon', 'D', 'J/psi')"},
   {"lepton_number",
    [](const Particle& p) -> py::object { return py::int_(p->GetLeptonNumber()); },
@@ -178,7 +205,8 @@ const Field kFields[] = {
    "int, no unit: B' from the quark content, -1 for a b quark, +1 for an anti-b; None likewise"},
   {"latex_name",
    [](const Particle& p) -> py::object {
-     return py::str(catalogue::LatexLabel(std::string(p->GetParticleName())));
+     // A name that is not UTF-8 is labelled as it is shown.
+     return py::str(catalogue::LatexLabel(Shown(RawName(p)).cast<std::string>()));
    },
    "str, no unit: the name in LaTeX math as matplotlib's mathtext reads it, without the dollar "
    "signs ('K^{+}', 'K_{L}^{0}', 'J/\\psi')"},
@@ -195,14 +223,49 @@ py::dict AsDict(const Particle& p)
   return values;
 }
 
-std::string Repr(const Particle& p)
+// The record meson-table prints for the meson. The record names the
+// antiparticle where the particle table holds it, and meson-table has made
+// it: it is made first here, on demand as by find(), for the same record.
+py::str Str(const Particle& p)
 {
-  return text::Format("<Particle %s (%d) %s MeV>",
-                      std::string(p->GetParticleName()).c_str(),
-                      p->GetPDGEncoding(),
-                      text::Readable(p->GetMass() / CLHEP::MeV).c_str());
+  Antiparticle(p);
+  const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
+  std::string record = forms::Records({&*p}, forms::Mesons(table->begin(), table->end()));
+  if (!record.empty() && record.back() == '\n') record.pop_back();
+  // Line by line, so that a name that is not UTF-8 is escaped in its lines
+  // and the record keeps its line breaks.
+  std::string shown;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = record.find('\n', start);
+    shown += Shown(record.substr(start, end - start)).cast<std::string>();
+    if (end == std::string::npos) break;
+    shown += '\n';
+    start = end + 1;
+  }
+  return py::str(shown);
+}
+
+py::str Repr(const Particle& p)
+{
+  return Shown(text::Format("<Particle %s (%d) %s MeV>",
+                            RawName(p).c_str(),
+                            p->GetPDGEncoding(),
+                            text::Readable(p->GetMass() / CLHEP::MeV).c_str()));
 }
 }  // namespace
+
+py::str Shown(const std::string& text)
+{
+  const std::optional<py::str> decoded = Decoded(text);
+  return decoded ? *decoded : py::str(text::Escaped(text));
+}
+
+py::object PickledName(const std::string& name)
+{
+  const std::optional<py::str> decoded = Decoded(name);
+  return decoded ? py::object(*decoded) : py::object(py::bytes(name));
+}
 
 void DefineParticle(py::module_& m)
 {
@@ -234,10 +297,19 @@ void DefineParticle(py::module_& m)
     "__eq__", [](const Particle& a, const Particle& b) { return a == b; }, py::is_operator());
   cls.def("__hash__", &Particle::Hash);
   cls.def("__repr__", &Repr);
-  cls.def(
-    "__str__",
-    [](const Particle& p) { return forms::Row(*p); },
-    "meson-table's row of the definition in its readable listing.");
+  cls.def("__str__",
+          &Str,
+          "meson-table's record of the definition, every property labelled with its unit, "
+          "then its channels: what meson-table NAME prints for it, without the last line break.");
+  cls.def_property_readonly(
+    "_pickled_name",
+    [](const Particle& p) { return PickledName(RawName(p)); },
+    "The name a pickle keeps: the name, or its bytes where it is not "
+    "UTF-8; zefmesons._particle() loads it.");
+  m.def("_find_raw_name",
+        &FindRawName,
+        py::arg("name"),
+        "The definition whose name is exactly these bytes; KeyError where there is none.");
   RefuseNew(cls, "find(), get() and the meson functions give them");
 }
 }  // namespace zef::python

@@ -84,3 +84,26 @@ def test_check_makes_its_group_first_and_nothing_for_a_wrong_one():
     assert made_by_wrong == 0
     assert findings == 0
     assert made == ["D+", "D-", "D0", "anti_D0", "Ds+", "Ds-", "etac", "J/psi"]
+
+
+# Findings are values: two calls give equal findings that hash alike, so that
+# they go into sets and dicts; findings that differ are unequal.
+def test_findings_are_hashable_values():
+    distinct, in_a_set, all_equal, all_hash_alike = fresh("""
+        import json
+        import zefmesons
+        first, again = zefmesons.check(), zefmesons.check()
+        print(json.dumps([
+            len({(f.rule, f.meson, f.channel, f.message) for f in first}),
+            len(set(first + again)),
+            all(a == b for a, b in zip(first, again)),
+            all(hash(a) == hash(b) for a, b in zip(first, again)),
+        ]))
+        """, env=planting("first-faults"))
+    assert distinct == 5, "the plant's four violations and eta_prime's warning"
+    assert (in_a_set, all_equal, all_hash_alike) == (5, True, True)
+
+
+def test_finding_is_final():
+    with pytest.raises(TypeError):
+        type("MyFinding", (zefmesons.Finding,), {})

@@ -8,6 +8,7 @@ import subprocess
 import pytest
 
 import zefmesons
+from conftest import fresh, planting
 
 # The API's own names; every other function the module exports is a meson's.
 API_NAMES = {"Particle", "Channel", "Comparison", "Finding", "construct", "find", "get",
@@ -90,15 +91,55 @@ def test_one_function_per_meson_class(expected_mesons):
         assert particle == zefmesons.find(meson["pdg"]), meson["short_name"]
 
 
-def test_str_is_meson_table_line(meson_table):
-    listing = subprocess.run([meson_table], check=True, capture_output=True, text=True).stdout
-    expected = []
-    for particle in zefmesons.particles():
-        expected.append(str(particle))
-        expected += ["    " + str(channel) for channel in particle.decays]
-        if not particle.decays:
-            expected.append("    (no decay table)")
-    assert listing.splitlines()[1:] == expected
+def meson_table_output(meson_table, *arguments):
+    return subprocess.run([meson_table, *arguments], check=True, capture_output=True,
+                          text=True).stdout
+
+
+# str() of a particle is its record, as `meson-table NAME` prints it; str()
+# of a channel its line of the listing.
+def test_str_is_meson_tables_record(meson_table):
+    particles = zefmesons.particles()
+    records = meson_table_output(meson_table, "--", *(p.name for p in particles))
+    assert records == "\n".join(str(p) + "\n" for p in particles)
+    listing = meson_table_output(meson_table).splitlines()[1:]
+    channel_lines = [line for line in listing
+                     if line.startswith("    ") and line != "    (no decay table)"]
+    assert channel_lines == ["    " + str(c) for p in particles for c in p.decays]
+
+
+# A record names the antiparticle; in a process that has made nothing, str()
+# makes it first, as meson-table has, and the record is the same.
+def test_str_names_an_antiparticle_not_yet_made(meson_table):
+    keys = ["kaon+", "anti_B0", "pi0", 431]
+    shown = fresh(f"""
+        import json
+        import zefmesons
+        print(json.dumps([str(zefmesons.find(key)) for key in {keys!r}]))
+    """)
+    for key, record in zip(keys, shown):
+        assert record + "\n" == meson_table_output(meson_table, "--", str(key)), key
+
+
+# The magnetic moment in MeV/T, as the record and the CSV give it: a J/psi
+# planted with 0.25 MeV/T (tests/support/PlantedDefinitions.cc).
+def test_the_magnetic_moment_is_in_mev_per_tesla(meson_table):
+    env = planting("magnetic-moment")
+    moment, in_dict, record = fresh("""
+        import json
+        import zefmesons
+        jpsi = zefmesons.find("J/psi")
+        print(json.dumps([jpsi.magnetic_moment, jpsi.as_dict()["magnetic_moment"], str(jpsi)]))
+    """, env=env)
+    assert (moment, in_dict) == (0.25, 0.25)
+    tool = subprocess.run([meson_table, "J/psi"], check=True, capture_output=True, text=True,
+                          env=env).stdout
+    assert record + "\n" == tool
+    assert "  magnetic moment   0.25 MeV/T\n" in tool
+    csv_lines = subprocess.run([meson_table, "--csv", "J/psi"], check=True, capture_output=True,
+                               text=True, env=env).stdout.splitlines()
+    header, values = (line.split(",") for line in csv_lines)
+    assert dict(zip(header, values))["magnetic_moment"] == "0.25"
 
 
 @pytest.mark.parametrize("value, text", [

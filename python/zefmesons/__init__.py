@@ -38,9 +38,13 @@ charge; each attribute's doc gives its unit. Beyond them it has
 is a table of them. Its `decays` is a list of Channel, each a hashable
 value, equal to another when it is the same parent's channel at the same
 position. Both are read-only and come from the module's lookups; repr()
-is short, str() the line of meson-table's listing. Two Particle objects are
+is short; str() of a Particle, what print() shows, is its record as
+`meson-table NAME` prints it, str() of a Channel its line of meson-table's
+listing. Two Particle objects are
 equal when they are the same definition; a Particle pickles by name, a
-Channel by its parent's name and position, and each loads as the same.
+Channel by its parent's name and position, and each loads as the same; a
+Finding does not pickle. A name that is not UTF-8 is shown as meson-table
+shows it, its other bytes as C escapes.
 
 Importing the module makes nothing. The definitions belong to the particle
 table and live for the whole process; the Python objects only refer to
@@ -52,12 +56,11 @@ Threads: the threading rule is on the contract page, docs/contract.md.
 and width pull against a PDG table (it needs matplotlib).
 """
 
-import copyreg as _copyreg
 import os as _os
 
 from ._zefmesons import *  # noqa: F401,F403 -- the extension's __all__
 from ._zefmesons import __all__ as _extension_names
-from ._zefmesons import _all_mesons, _compare_pdg
+from ._zefmesons import _all_mesons, _compare_pdg, _find_raw_name
 
 __all__ = list(_extension_names) + ["Comparison", "compare_pdg"]
 
@@ -112,14 +115,42 @@ def compare_pdg(path, mesons=None):
 
 
 def _particle(name):
-    """Loads a pickled Particle: the definition of its name."""
+    """Loads a pickled Particle: the definition of its name (its bytes for a
+    name that is not UTF-8)."""
+    if isinstance(name, bytes):
+        return _find_raw_name(name)
+    if not isinstance(name, str):
+        raise TypeError(f"a pickled Particle holds a name, not {type(name).__name__}")
     return find(name)  # noqa: F405
 
 
 def _channel(parent, index):
     """Loads a pickled Channel: its parent's channel at its position."""
-    return find(parent).decays[index]  # noqa: F405
+    if not isinstance(index, int) or isinstance(index, bool):
+        raise TypeError(f"a pickled Channel holds a position, an int, not {type(index).__name__}")
+    decays = _particle(parent).decays
+    if not 0 <= index < len(decays):
+        raise ValueError(f"a pickled Channel of {parent!r} holds the position {index}; its "
+                         f"parent's decays have {len(decays)}")
+    return decays[index]
 
 
-_copyreg.pickle(Particle, lambda p: (_particle, (p.name,)))  # noqa: F405
-_copyreg.pickle(Channel, lambda c: (_channel, (c.parent, c.index)))  # noqa: F405
+# Each protocol's pickle (and copy) of a Particle or a Channel is the same
+# reduction; a Finding is refused at every protocol.
+def _reduce_particle(particle, protocol=None):
+    return _particle, (particle._pickled_name,)
+
+
+def _reduce_channel(channel, protocol=None):
+    return _channel, (channel._pickled_parent, channel.index)
+
+
+def _refuse_finding(finding, protocol=None):
+    raise TypeError("cannot pickle 'Finding' object: check() gives them")
+
+
+for _cls, _reduce in ((Particle, _reduce_particle), (Channel, _reduce_channel),  # noqa: F405
+                      (Finding, _refuse_finding)):  # noqa: F405
+    _cls.__reduce__ = _reduce
+    _cls.__reduce_ex__ = _reduce
+del _cls, _reduce

@@ -6,11 +6,14 @@ Compares the library's 28 mesons with FILE (zefmesons.compare_pdg) and
 writes a figure of two panels, mass and width, one bar per meson, each
 labelled with the meson's symbol: the pull, (library - file) / the file's
 error on the side of the difference. The band of three errors is shaded and
-each meson beyond it drawn in red; a meson without a pull (not in the file,
+each meson the comparison flags beyond it in that quantity
+(mass_beyond_three_errors, width_beyond_three_errors) drawn in red; a meson without a pull (not in the file,
 or no error given) is marked "no pull"; an infinite pull (a difference over
-an error so small that the quotient overflows) is drawn to the panel's edge
-and marked "+inf" or "-inf". The title is the file's own first line, its
-edition. The figure is drawn without a display (matplotlib's Agg backend).
+an error so small that the quotient overflows), or one beyond 1e300, is
+drawn to the panel's edge and marked "+inf" or "-inf", or with its value.
+The title is the file's own first line, its edition (else FILE), drawn as it
+is, never read as mathtext. The figure is drawn without a display
+(matplotlib's Agg backend).
 
 OUT (default pulls.png) is written as named, in the format its extension
 says: .png, .svg or .pdf.
@@ -30,6 +33,9 @@ import zefmesons
 
 PROGRAM = "zefmesons.plot_pulls"
 BAND = 3.0
+# The panel's half width at most: an axis much wider overflows a double in
+# matplotlib's ticks.
+LONGEST = 1e300
 FORMATS = {".png": "png", ".svg": "svg", ".pdf": "pdf"}
 
 EXIT_NO_MATPLOTLIB = 1
@@ -69,7 +75,9 @@ def parse_arguments(argv):
 
 
 def fail(message, status):
-    print(f"{PROGRAM}: {message}", file=sys.stderr)
+    # Not even this line where the standard error is closed.
+    if sys.stderr is not None:
+        print(f"{PROGRAM}: {message}", file=sys.stderr)
     return status
 
 
@@ -88,9 +96,12 @@ def figure(pyplot, comparison):
     """The figure of the pulls of `comparison`, a zefmesons.Comparison."""
     names = [row["name"] for row in comparison]
     pulls = {q: [row[f"{q}_pull"] for row in comparison] for q in ("mass", "width")}
+    # The comparison says which lie beyond three errors; the band only shows it.
+    beyond = {q: [row[f"{q}_beyond_three_errors"] for row in comparison]
+              for q in ("mass", "width")}
     finite = [abs(p) for values in pulls.values() for p in values
               if p is not None and math.isfinite(p)]
-    limit = max([BAND * 1.5] + [p * 1.15 + 0.8 for p in finite])
+    limit = max([BAND * 1.5] + [min(p, LONGEST) * 1.15 + 0.8 for p in finite])
     drawn, axes = pyplot.subplots(1, 2, sharex=True, sharey=True,
                                   figsize=(11, 0.28 * len(names) + 1.8),
                                   constrained_layout=True)
@@ -100,18 +111,22 @@ def figure(pyplot, comparison):
         for edge in (-BAND, BAND):
             panel.axvline(edge, color="tab:green", linewidth=0.8)
         panel.axvline(0, color="black", linewidth=0.6)
-        for position, pull in zip(positions, pulls[quantity]):
+        for position, pull, far in zip(positions, pulls[quantity], beyond[quantity]):
             if pull is None or math.isnan(pull):
                 panel.text(0, position, "no pull", ha="center", va="center", fontsize=7,
                            color="grey")
                 continue
-            colour = "tab:red" if abs(pull) > BAND else "tab:blue"
-            # An infinite pull reaches the edge of the panel.
-            length = pull if math.isfinite(pull) else math.copysign(limit, pull)
-            text = f"{pull:.2f}" if math.isfinite(pull) else ("+inf" if pull > 0 else "-inf")
+            colour = "tab:red" if far else "tab:blue"
+            # An infinite pull, or one beyond the longest panel, reaches
+            # the edge of the panel.
+            inside = abs(pull) <= LONGEST
+            length = pull if inside else math.copysign(limit, pull)
+            if math.isinf(pull):
+                text = "+inf" if pull > 0 else "-inf"
+            else:
+                text = f"{pull:.2f}" if inside else f"{pull:.3g}"
             panel.barh(position, length, color=colour, height=0.7)
             panel.plot([length], [position], marker="|", color=colour, markersize=9)
-            inside = math.isfinite(pull)
             offset = 0.15 if (length >= 0) == inside else -0.15
             panel.text(length + offset, position, text,
                        ha="left" if offset > 0 else "right", va="center", fontsize=7)
@@ -123,10 +138,12 @@ def figure(pyplot, comparison):
     # From the top, with room for the first and the last bar.
     axes[0].set_ylim(len(names) - 0.5, -0.5)
     axes[1].legend(loc="lower right", fontsize=8)
-    beyond = [row["name"] for row in comparison if row["beyond_three_errors"]]
+    far_off = [row["name"] for row in comparison if row["beyond_three_errors"]]
     title = comparison.title or comparison.path
-    drawn.suptitle(f"{title}\n{len(beyond)} of {len(names)} mesons beyond 3 errors"
-                   + (": " + " ".join(beyond) if beyond else ""), fontsize=10)
+    # The title as it is: a '$' in it is no mathtext.
+    drawn.suptitle(f"{title}\n{len(far_off)} of {len(names)} mesons beyond 3 errors"
+                   + (": " + " ".join(far_off) if far_off else ""), fontsize=10,
+                   parse_math=False, usetex=False)
     return drawn
 
 
@@ -141,6 +158,9 @@ def output_format(output):
 
 def report(message):
     """Writes `message` to the standard output; False where that failed."""
+    # A closed standard output is None.
+    if sys.stdout is None:
+        return False
     try:
         print(message)
         sys.stdout.flush()

@@ -134,6 +134,7 @@ constexpr const char* kMesonHeader =
 constexpr const char* kChannelHeader = "parent,index,kind,br,daughters,d1,d2,d3,d4";
 constexpr const char* kComparisonHeader =
   "name,pdg,mass_MeV,pdg_mass_MeV,pdg_mass_err_MeV,mass_pull,width_MeV,pdg_width_MeV,"
-  "pdg_width_err_MeV,width_pull,lifetime_ns,pdg_lifetime_ns,charge_agrees,beyond_three_errors";
+  "pdg_width_err_MeV,width_pull,lifetime_ns,pdg_lifetime_ns,charge_agrees,beyond_three_errors,"
+  "mass_beyond_three_errors,width_beyond_three_errors";
 
 #endif

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,7 +109,8 @@ TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
     const double massError = ErrorOnItsSide(massDifference, pdg.massPlus, pdg.massMinus);
     ExpectExactDouble(f[4], massError, "pdg_mass_err_MeV");
     ExpectCloseDouble(f[5], massDifference / massError, "mass_pull");
-    bool beyond = std::abs(massDifference / massError) > 3;
+    const bool massBeyond = std::abs(massDifference / massError) > 3;
+    bool widthBeyond = false;
 
     ExpectExactDouble(f[6], m.width / CLHEP::MeV, "width_MeV");
     if (pdg.width) {
@@ -117,7 +120,7 @@ TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
       ExpectExactDouble(f[8], error, "pdg_width_err_MeV");
       ExpectCloseDouble(f[9], difference / error, "width_pull");
       ExpectCloseDouble(f[11], LifetimeFromWidth(*pdg.width), "pdg_lifetime_ns");
-      beyond = beyond || std::abs(difference / error) > 3;
+      widthBeyond = std::abs(difference / error) > 3;
     } else {
       EXPECT_EQ(f[7] + f[8] + f[9] + f[11], "") << "the file gives no width";
     }
@@ -127,7 +130,9 @@ TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
       ExpectExactDouble(f[10], m.lifetime / CLHEP::ns, "lifetime_ns");
     }
     EXPECT_EQ(f[12], "1") << "charge";
-    EXPECT_EQ(f[13], beyond ? "1" : "0") << "beyond_three_errors";
+    EXPECT_EQ(f[13], massBeyond || widthBeyond ? "1" : "0") << "beyond_three_errors";
+    EXPECT_EQ(f[14], massBeyond ? "1" : "0") << "mass_beyond_three_errors";
+    EXPECT_EQ(f[15], widthBeyond ? "1" : "0") << "width_beyond_three_errors";
   }
 }
 
@@ -166,6 +171,68 @@ TEST(MesonTableComparePdg, ReadableFormCountsTheMesonsFarOff)
       return line.starts_with(name + " ");
     });
     EXPECT_EQ(rows, 2) << name << ": one row for its mass, one for its width";
+  }
+}
+
+// The readable form shows the file's value with the digits the file gives,
+// transcribed from tests/data/mass_width_2025.txt: 3.096900E+00 GeV is
+// 3096.900 MeV, not 3096.9 beside an error of 0.006.
+TEST(MesonTableComparePdg, ReadableFormShowsTheFilesDigits)
+{
+  struct Case
+  {
+    const char* name;
+    const char* mass;
+    const char* width;
+  };
+  const Case cases[] = {
+    {"J/psi", "3096.900", "0.0926"},     // 3.096900E+00, 9.26E-05
+    {"Upsiron", "9460.40", "0.0540"},    // 9.46040E+00, 5.40E-05
+    {"pi+", "139.57039", "2.5284e-14"},  // 1.3957039E-01, 2.5284E-17
+    {"pi0", "134.9768", "7.81e-06"},     // 1.349768E-01, 7.81E-09
+    {"eta_prime", "957.78", "0.188"},    // 9.5778E-01, 1.88E-04
+    {"etac", "2984.1", "30.5"},          // 2.9841E+00, 3.05E-02
+    {"D+", "1869.66", "6.370e-10"},      // 1.86966E+00, 6.370E-13
+    {"kaon0", "497.611", "-"},           // 4.97611E-01, no width
+  };
+  const Result run = RunMesonTable({"--compare-pdg", kEdition2025});
+  ExpectExit(run, 0);
+  std::map<std::string, std::vector<std::string>> shown;  // each meson's file column, both rows
+  for (const std::string& line : Lines(run.out)) {
+    std::istringstream words(line);
+    std::string name, code, ours, file;
+    if (words >> name >> code >> ours >> file) shown[name].push_back(file);
+  }
+  for (const Case& c : cases) {
+    EXPECT_EQ(shown[c.name], (std::vector<std::string>{c.mass, c.width})) << c.name;
+  }
+}
+
+// The readable form's last line for none, one and several mesons far off,
+// each meson once however often it is named.
+TEST(MesonTableComparePdg, TheLastLineCountsAndNamesTheMesonsFarOff)
+{
+  struct Case
+  {
+    std::vector<std::string> args;
+    std::string last;
+  };
+  const std::string far = " more than 3 errors from the file in mass or width";
+  const std::vector<Case> cases = {
+    {{"--group=light"}, "0 of 11 mesons lie" + far + "; 0 differ in charge"},
+    {{"pi0", "J/psi"}, "0 of 2 mesons lie" + far + "; 0 differ in charge"},
+    {{"etac", "441", "pi0", "etac"}, "1 of 2 mesons lies" + far + ": etac; 0 differ in charge"},
+    {{"Bc-", "etac", "Bc+"}, "3 of 3 mesons lie" + far + ": Bc- etac Bc+; 0 differ in charge"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--compare-pdg", kEdition2025};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(CommandLine(args));
+    const Result run = RunMesonTable(args);
+    ExpectExit(run, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.last);
   }
 }
 

@@ -58,11 +58,13 @@ TEST(MesonTableManual, DescribesTheOptionsAndStatusesOfTheHelp)
                                    "--check",
                                    "--dot",
                                    "--cc",
+                                   "--title",
                                    "--dec",
+                                   "--photos",
                                    "--help",
                                    "--version"}));
   EXPECT_EQ(manOptions, helpOptions);
-  EXPECT_EQ(helpStatuses, (std::set<std::string>{"0", "1", "2", "3", "4"}));
+  EXPECT_EQ(helpStatuses, (std::set<std::string>{"0", "1", "2", "3", "4", "5"}));
   EXPECT_EQ(manStatuses, helpStatuses);
   for (const char* wanted : {"SYNOPSIS", "OPTIONS", "EXIT STATUS", "SEE ALSO"}) {
     EXPECT_EQ(sections.count(wanted), 1U) << "the page has no section " << wanted;

@@ -53,19 +53,13 @@ TEST(MesonTableNames, AnOperandMayBeAnySpellingOfAMeson)
     {"J/ψ", "J/psi"},
     {"Υ(1S)", "Upsiron"},
   };
-  std::vector<std::string> args = {"--csv"};
-  std::vector<std::string> expected;
+  // One run each: a meson named twice is shown once.
   for (const Case& c : cases) {
-    args.emplace_back(c.spelling);
-    expected.emplace_back(c.meson);
-  }
-  const Result run = RunMesonTable(args);
-  ExpectExit(run, 0);
-  EXPECT_EQ(run.err, "");
-  const std::vector<std::string> shown = Csv(run.out).FirstColumn();
-  ASSERT_EQ(shown.size(), expected.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(shown[i], expected[i]) << "'" << cases[i].spelling << "'";
+    const Result run = RunMesonTable({"--csv", c.spelling});
+    ExpectExit(run, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Csv(run.out).FirstColumn(), std::vector<std::string>{c.meson})
+      << "'" << c.spelling << "'";
   }
 }
 

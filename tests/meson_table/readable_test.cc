@@ -258,6 +258,46 @@ TEST(MesonTableOperands, ARecordNamesTheAntiparticlesCode)
   }
 }
 
+// The magnetic moment in MeV/T in the record and the CSV alike: a planted
+// J/psi of 0.25 MeV/T (250 in the toolkit's internal unit) shows it, beside
+// the library's moments of 0.
+TEST(MesonTableOperands, TheMagneticMomentIsInMeVPerTeslaInEachForm)
+{
+  struct Case
+  {
+    const char* meson;
+    const char* plant;   // "" for the library's own definitions
+    const char* csv;     // the CSV's magnetic_moment
+    const char* record;  // the record's "magnetic moment"
+  };
+  const std::vector<Case> cases = {
+    {"J/psi", "", "0", "0 MeV/T"},
+    {"J/psi", "magnetic-moment", "0.25", "0.25 MeV/T"},
+    {"pi0", "magnetic-moment", "0", "0 MeV/T"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.meson) + " " + c.plant + " magnetic moment");
+    Invocation run{.args = {"--csv", c.meson}};
+    if (*c.plant != '\0') {
+      run.environment =
+        Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
+    }
+    const Result csvRun = RunWith(run);
+    ExpectExit(csvRun, 0);
+    EXPECT_EQ(csvRun.err, "");
+    const Csv csv(csvRun.out);
+    if (const std::vector<std::string>* row = csv.Row(c.meson)) {
+      EXPECT_EQ(csv.Field(*row, "magnetic_moment"), c.csv);
+    }
+    run.args = {c.meson};
+    const Result recordRun = RunWith(run);
+    ExpectExit(recordRun, 0);
+    const std::vector<Record> records = Records(recordRun.out);
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].Value("magnetic moment"), c.record);
+  }
+}
+
 // A code names the same meson as its name; the operands choose the rows
 // of every form, in their order; one not in the table is reported and the
 // rest still shown.
@@ -275,22 +315,29 @@ TEST(MesonTableOperands, ChooseTheRowsOfEveryForm)
     {{"321"}, {"kaon+"}, {}, 0, ""},
     {{"--", "-321"}, {"kaon-"}, {}, 0, ""},
     {{"+211", "anti_B0"}, {"pi+", "anti_B0"}, {}, 0, ""},
-    {{"--csv", "J/psi", "pi0", "J/psi"}, {}, {"J/psi", "pi0", "J/psi"}, 0, ""},
-    {{"--channels-csv", "pi0", "pi+"}, {}, {"pi0", "pi0", "pi+"}, 0, ""},
-    {{"--csv", "--compare-pdg", kEdition2025, "443", "anti_D0"}, {}, {"J/psi", "anti_D0"}, 0, ""},
+    // Each meson once in every form, however often it is named.
+    {{"kaon+", "321", "K+", "pi0", "kaon+"}, {"kaon+", "pi0"}, {}, 0, ""},
+    {{"--csv", "J/psi", "pi0", "J/psi", "443"}, {}, {"J/psi", "pi0"}, 0, ""},
+    {{"--channels-csv", "pi0", "pi+", "111"}, {}, {"pi0", "pi0", "pi+"}, 0, ""},
+    {{"--csv", "--compare-pdg", kEdition2025, "443", "anti_D0", "J/psi"},
+     {},
+     {"J/psi", "anti_D0"},
+     0,
+     ""},
     {{"--csv", "--group", "charm", "kaon+", "D+"},
      {},
      {"D+"},
      4,
      "meson-table: no meson 'kaon+' in the charm group; kaon+ is in the light group\n"},
-    {{"kaon+", "nonesuch", "99999999999", "0", "\033[31m", "--", "-211"},
+    {{"kaon+", "nonesuch", "99999999999", "0", "\033[31m", "a\177b", "--", "-211"},
      {"kaon+", "pi-"},
      {},
      4,
      "meson-table: no meson 'nonesuch'\n"
      "meson-table: no meson '99999999999'\n"
      "meson-table: no meson '0'\n"
-     "meson-table: no meson '\\033[31m'\n"},
+     "meson-table: no meson '\\033[31m'\n"
+     "meson-table: no meson 'a\\177b'\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(CommandLine(c.args));

@@ -57,7 +57,8 @@ ExpectedMeson Meson(const char* className, const char* group, const char* name, 
                       lifetime,
                       subType,
                       channels.size() != 0,
-                      channels};
+                      channels,
+                      0.0};
   for (ExpectedChannel& channel : meson.channels) channel.parent = name;
   return meson;
 }

@@ -42,6 +42,7 @@ struct ExpectedMeson
   std::string subType;
   bool hasDecayTable;
   std::vector<ExpectedChannel> channels;  // in insertion order; empty without a decay table
+  double magneticMoment;                  // MeV/T: 0 for every meson of the library
 };
 
 // The 28 mesons in the meson constructor's order: light, charm, bottom.

@@ -30,6 +30,14 @@ std::vector<ExpectedMeson> Both(const char* meson, const char* anti,
   return {Transcribed(meson, change), Transcribed(anti, change)};
 }
 
+// The name a plant gives, from ZEF_PLANT_NAME.
+std::string PlantedName()
+{
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): before main, on the one thread there is
+  const char* name = std::getenv("ZEF_PLANT_NAME");
+  return name == nullptr ? "" : name;
+}
+
 const std::map<std::string, Plant>& Plants()
 {
   static const std::map<std::string, Plant> plants = {
@@ -177,6 +185,47 @@ const std::map<std::string, Plant>& Plants()
          m.channels[2].branchingRatio = 0.2034;
          m.channels[3].branchingRatio = 0.2021;
        })};
+     }},
+    // f0(980) under a name that is not UTF-8 (a Latin-1 byte, as a table
+    // typed in another encoding has it), with a decay channel.
+    {"undecodable-name",
+     [] {
+       return std::vector<ExpectedMeson>{OtherMeson(
+         "f_0\xff(980)", 9010221, 990, 60, 0, +1, +1, {PhaseSpaceChannel(1, {"pi+", "pi-"})})};
+     }},
+    // A second definition under eta's code, entered before eta: the code
+    // finds it, and never eta.
+    {"shared-code",
+     [] {
+       return std::vector<ExpectedMeson>{OtherMeson("my_eta", 221, 547.862, 1.31e-3, 0, -1, +1)};
+     }},
+    // The charged pions' one channel with a ratio above 1 and one below 0.
+    {"ratios-out-of-range",
+     [] {
+       return std::vector<ExpectedMeson>{
+         Transcribed("pi+", [](ExpectedMeson& m) { m.channels[0].branchingRatio = 1.5; }),
+         Transcribed("pi-", [](ExpectedMeson& m) { m.channels[0].branchingRatio = -0.5; })};
+     }},
+    // kaon+'s pi+ pi0 with the name ZEF_PLANT_NAME for its pi0.
+    {"daughter-named",
+     [] {
+       return std::vector<ExpectedMeson>{Transcribed(
+         "kaon+", [](ExpectedMeson& m) { m.channels[1].daughters[1] = PlantedName(); })};
+     }},
+    // phi, with its decay list, under the name ZEF_PLANT_NAME.
+    {"meson-named",
+     [] {
+       ExpectedMeson phi = Phi({PhaseSpaceChannel(0.491, {"kaon+", "kaon-"})});
+       phi.name = PlantedName();
+       for (ExpectedChannel& channel : phi.channels) channel.parent = phi.name;
+       return std::vector<ExpectedMeson>{phi};
+     }},
+    // J/psi with a magnetic moment of 0.25 MeV/T, 250 in the toolkit's
+    // internal unit (MeV ns / (e mm^2)): a moment that shows its unit.
+    {"magnetic-moment",
+     [] {
+       return std::vector<ExpectedMeson>{
+         Transcribed("J/psi", [](ExpectedMeson& m) { m.magneticMoment = 0.25; })};
      }},
     // kaon- under the most negative int as its code, whose negative no int
     // holds: the antiparticle's code is shown, and found nowhere.

@@ -167,6 +167,7 @@ const ZefParticleDefinition* Enter(const ExpectedMeson& meson)
   row.decayTable = table.release();
   row.subType = meson.subType;
   row.antiPdgEncoding = meson.antiPdgEncoding;
+  row.magneticMoment = meson.magneticMoment * (CLHEP::MeV / CLHEP::tesla);
   return NewDefinition(row);
 }
 

@@ -19,7 +19,11 @@ std::string Readable(double value) { return Format("%.10g", value); }
 
 std::string Signed(int value) { return Format(value == 0 ? "%d" : "%+d", value); }
 
-std::string Signed(double value) { return Format(value == 0 ? "%.10g" : "%+.10g", value); }
+std::string Signed(double value)
+{
+  // A zero is unsigned, -0 too.
+  return value == 0 ? std::string("0") : Format("%+.10g", value);
+}
 
 std::string Percent(double ratio) { return Format("%.4g %%", 100 * ratio); }
 
