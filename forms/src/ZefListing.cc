@@ -3,7 +3,6 @@
 
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefFormsDetail.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefPhysics.hh"
 #include "ZefText.hh"
@@ -99,6 +98,15 @@ std::string ChannelLines(const ZefParticleDefinition& m, bool numbered)
 
 const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
+// The definition among `known` with this code, or null.
+const ZefParticleDefinition* Coded(const Mesons& known, int code)
+{
+  for (const ZefParticleDefinition* definition : known) {
+    if (definition->GetPDGEncoding() == code) return definition;
+  }
+  return nullptr;
+}
+
 // One meson whole: every property its definition was made with, in the
 // constructor's order, then its channels.
 std::string Record(const ZefParticleDefinition& m, const Mesons& known)
@@ -115,7 +123,7 @@ std::string Record(const ZefParticleDefinition& m, const Mesons& known)
     const long long negative = -static_cast<long long>(m.GetPDGEncoding());
     const ZefParticleDefinition* anti = negative > std::numeric_limits<int>::max()
                                           ? nullptr
-                                          : detail::Coded(known, static_cast<int>(negative));
+                                          : Coded(known, static_cast<int>(negative));
     antiCode += Format(" (the antiparticle has %lld%s)",
                        negative,
                        anti == nullptr ? "" : Concat(": ", anti->GetParticleName()).c_str());
@@ -188,22 +196,4 @@ std::string Records(const Mesons& mesons, const Mesons& known)
   }
   return text;
 }
-namespace detail
-{
-const ZefParticleDefinition* Named(const Mesons& known, std::string_view name)
-{
-  for (const ZefParticleDefinition* definition : known) {
-    if (std::string_view(definition->GetParticleName()) == name) return definition;
-  }
-  return nullptr;
-}
-
-const ZefParticleDefinition* Coded(const Mesons& known, int code)
-{
-  for (const ZefParticleDefinition* definition : known) {
-    if (definition->GetPDGEncoding() == code) return definition;
-  }
-  return nullptr;
-}
-}  // namespace detail
 }  // namespace zef::forms
