@@ -15,6 +15,7 @@
 #include "ZefCatalogue.hh"
 #include "ZefChecks.hh"
 #include "ZefForms.hh"
+#include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 #include "ZefPdg.hh"
 #include "ZefSpellings.hh"
@@ -37,7 +38,6 @@
 
 namespace
 {
-using zef::checks::CheckMesons;
 using zef::checks::CheckResult;
 using zef::forms::Mesons;
 using zef::text::Concat;
@@ -92,15 +92,17 @@ constexpr const char* kHelpOptions =
   "Every double in the CSV forms is written in the shortest form that reads back\n"
   "to exactly the value the particle table holds. A Dalitz channel implies a\n"
   "photon beside the two leptons in its slots: the readable form and the graph\n"
-  "show it, the CSV keeps the two slots. --check knows the daughters that are\n"
-  "not mesons (gamma, e-, e+, mu-, mu+, nu_e, anti_nu_e, nu_mu, anti_nu_mu,\n"
-  "rho0) with their masses from the Particle Data Group's 2025 edition, and\n"
-  "their spin, parity and C.\n";
+  "show it, the CSV keeps the two slots. --check knows every particle the table\n"
+  "holds, with its own numbers, and the daughters that are not mesons (gamma,\n"
+  "e-, e+, mu-, mu+, nu_e, anti_nu_e, nu_mu, anti_nu_mu, rho0) with their masses\n"
+  "from the Particle Data Group's 2025 edition, and their spin, parity and C.\n";
 
 constexpr const char* kHelpRules =
   "\n"
-  "The rules of --check. kaon0L and kaon0S are exempt from pdg-spin, isospin and\n"
-  "gell-mann-nishijima. A violation breaks a law of physics:\n";
+  "The rules of --check. kaon0L and kaon0S are exempt from pdg-spin, pdg-orbital,\n"
+  "isospin and gell-mann-nishijima. A channel is weak where it makes a neutrino\n"
+  "or changes a flavour, else strong or electromagnetic. A violation breaks a\n"
+  "law of physics:\n";
 
 constexpr const char* kHelpWarnings =
   "A warning says a convention of the tables is not followed:\n";
@@ -490,7 +492,16 @@ int main(int argc, char** argv)
   } else if (options.form == Form::ChannelCsv) {
     text = zef::forms::ChannelCsv(mesons);
   } else if (options.form == Form::Check) {
-    const CheckResult result = CheckMesons(mesons);
+    // The mesons shown, checked over all the table holds: their daughters
+    // and antiparticles may be any of it.
+    zef::checks::Definitions definitions;
+    for (const ZefParticleDefinition* definition : *ZefParticleTable::GetParticleTable()) {
+      definitions.Add(*definition);
+    }
+    std::vector<std::string> names;
+    names.reserve(mesons.size());
+    for (const ZefParticleDefinition* meson : mesons) names.push_back(meson->GetParticleName());
+    const CheckResult result = zef::checks::Check(definitions, names);
     text = result.Text();
     if (result.violations != 0) status = kExitNotFound;
   } else if (options.form == Form::Dot) {

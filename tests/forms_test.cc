@@ -87,13 +87,47 @@ TEST(FormsOnGivenDefinitions, ARecordNamesTheAntiparticleAmongThem)
   }
 }
 
+// A daughter's channels are drawn where it is among the parents given
+// (filled as a parent, "#9ecae1"), and not where it is not, although the
+// table holds pi0 with its decay table: a meson daughter is then a light
+// node ("#deebf7"), never in the last column of the particles that are not
+// mesons.
+TEST(FormsOnGivenDefinitions, TheGraphDrawsTheChannelsOfTheParentsGiven)
+{
+  const Entered& d = Definitions();
+  struct Case
+  {
+    const char* what;
+    Mesons parents;
+    const char* pi0Style;
+    bool pi0Channels;
+  };
+  const std::vector<Case> cases = {
+    {"pi0 given", {d.kaonPlus, d.pi0}, R"(fillcolor="#9ecae1", penwidth=1.5)", true},
+    {"pi0 not given", {d.kaonPlus}, R"(fillcolor="#deebf7")", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dot = zef::forms::DecayGraph(c.parents);
+    const std::size_t node = dot.find("\"p:pi0\" [label=");
+    ASSERT_NE(node, std::string::npos) << dot;
+    const std::string line = dot.substr(node, dot.find('\n', node) - node);
+    EXPECT_NE(line.find(c.pi0Style), std::string::npos) << line;
+    EXPECT_EQ(dot.find("\"c:pi0:1\"") != std::string::npos, c.pi0Channels) << "pi0's channels";
+    const std::size_t rank = dot.find("rank=max;");
+    const bool inLast =
+      rank != std::string::npos &&
+      dot.substr(rank, dot.find('}', rank) - rank).find("\"p:pi0\"") != std::string::npos;
+    EXPECT_FALSE(inLast) << "in the last column";
+  }
+}
+
 // A daughter is a meson where it is one of the parents given or of the
 // library's 28, whatever else the table holds: phi, which the table holds
 // here, is drawn among the particles beyond them (grey, "#e8e8e8", in the
-// last column) unless it is given; pi0 is one of the 28.
+// last column) unless it is given.
 TEST(FormsOnGivenDefinitions, TheGraphDrawsADaughterAsTheDefinitionsGivenHaveIt)
 {
-  const Entered& d = Definitions();
   static const ZefParticleDefinition* const phi = Enter(Phi());
   static const ZefParticleDefinition* const chi =
     Enter(ChiC1({PhaseSpaceChannel(0.5, {"phi", "phi"}), PhaseSpaceChannel(0.5, {"pi0", "pi0"})}));
@@ -108,8 +142,6 @@ TEST(FormsOnGivenDefinitions, TheGraphDrawsADaughterAsTheDefinitionsGivenHaveIt)
   const std::vector<Case> cases = {
     {"phi, held but not given", {chi}, "phi", R"(fillcolor="#e8e8e8")", true},
     {"phi given", {chi, phi}, "phi", R"(fillcolor="#deebf7")", false},
-    {"pi0, one of the 28, not given", {chi}, "pi0", R"(fillcolor="#deebf7")", false},
-    {"pi0 given", {chi, d.pi0}, "pi0", R"(fillcolor="#9ecae1")", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,7 +1,9 @@
 // What the programs know of physics beyond the particle table: the quark
 // content a meson's PDG code gives, and the products a channel implies.
 
+#include "ZefConjugation.hh"
 #include "ZefDalitzDecayChannel.hh"
+#include "ZefDecayTable.hh"
 #include "ZefKL3DecayChannel.hh"
 #include "ZefPhaseSpaceDecayChannel.hh"
 #include "ZefPhysics.hh"
@@ -105,6 +107,71 @@ TEST(Physics, AChannelsProductsAreItsDaughtersAndTheDalitzPhoton)
   for (const Case& c : cases) {
     SCOPED_TRACE(ZefDecayChannelKindName(c.channel->GetKind()));
     EXPECT_EQ(zef::physics::Products(*c.channel), c.products);
+  }
+}
+// Whether a table is another's charge conjugate, as the decay graph's --cc
+// asks: as many channels, each with its conjugate of the same ratio. The
+// kaon+ table is the transcription's (0.6355 mu+ nu_mu, 0.2066 pi+ pi0,
+// 0.0559 pi+ pi+ pi-, 0.0507 K_e3).
+TEST(Physics, ATableIsItsAntiparticlesConjugateOnlyChannelForChannel)
+{
+  struct Channel
+  {
+    double ratio;
+    std::vector<const char*> daughters;
+  };
+  const auto table = [](const char* parent, const std::vector<Channel>& channels) {
+    auto made = std::make_unique<ZefDecayTable>();
+    for (const Channel& c : channels) {
+      const auto d = [&](std::size_t i) { return i < c.daughters.size() ? c.daughters[i] : ""; };
+      auto channel = std::make_unique<ZefPhaseSpaceDecayChannel>(
+        parent, c.ratio, static_cast<int>(c.daughters.size()), d(0), d(1), d(2), d(3));
+      made->Insert(channel.get());
+      static_cast<void>(channel.release());
+    }
+    return made;
+  };
+  const std::vector<Channel> kaonPlus = {
+    {0.6355, {"mu+", "nu_mu"}}, {0.2066, {"pi+", "pi0"}}, {0.0559, {"pi+", "pi+", "pi-"}}};
+  const std::vector<Channel> kaonMinus = {
+    {0.0559, {"pi-", "pi+", "pi-"}}, {0.6355, {"anti_nu_mu", "mu-"}}, {0.2066, {"pi-", "pi0"}}};
+  struct Case
+  {
+    const char* what;
+    std::vector<Channel> conjugate;  // of kaon-
+    bool conjugates;
+  };
+  std::vector<Channel> extra = kaonMinus;
+  extra.push_back({0.0507, {"pi0", "e-", "anti_nu_e"}});
+  std::vector<Channel> otherRatio = kaonMinus;
+  otherRatio[2].ratio = 0.2067;
+  std::vector<Channel> fewer = kaonMinus;
+  fewer.pop_back();
+  const std::vector<Case> cases = {
+    {"kaon-'s channels in another order, daughters too", kaonMinus, true},
+    {"kaon- with a channel more", extra, false},
+    {"kaon- with another ratio", otherRatio, false},
+    {"kaon- with a channel less", fewer, false},
+    {"kaon+'s own table", kaonPlus, false},
+  };
+  const std::unique_ptr<ZefDecayTable> plus = table("kaon+", kaonPlus);
+  // The mesons' antiparticles as the class list gives them; the other
+  // particles' from physics' own table.
+  const auto antiparticle = [](const std::string& name) -> std::optional<std::string> {
+    if (name == "kaon+") return "kaon-";
+    if (name == "kaon-") return "kaon+";
+    if (name == "pi+") return "pi-";
+    if (name == "pi-") return "pi+";
+    if (name == "pi0") return "pi0";
+    if (const zef::physics::OtherParticle* other = zef::physics::FindOtherParticle(name)) {
+      return std::string(other->antiparticle);
+    }
+    return std::nullopt;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::unique_ptr<ZefDecayTable> minus = table("kaon-", c.conjugate);
+    EXPECT_EQ(zef::physics::ConjugateTables(*plus, *minus, antiparticle), c.conjugates);
   }
 }
 }  // namespace

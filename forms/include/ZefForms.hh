@@ -19,8 +19,8 @@
 //   MesonCsv(mesons)        one CSV row per meson, header first
 //   ChannelCsv(mesons)      one CSV row per decay channel, header first
 //   ReadableComparison(...) the comparison with a PDG table, readable
-//   DecayGraph(mesons, ...) the decay graph in Graphviz's DOT language
-//   DecayFile(mesons, ...)  the decay tables in the decay-file format
+//   DecayGraph(mesons, options) the decay graph in Graphviz's DOT language
+//   DecayFile(mesons, options) the decay tables in the decay-file format
 //   EachOnce(mesons)        the mesons each once, as the programs show them
 //
 // Every double in the CSV forms is written in its shortest exact form; the
@@ -105,9 +105,9 @@ struct DecayFileOptions
 
 // A "Decay NAME" block per meson with a decay table, a line per channel
 // ("RATIO DAUGHTER... MODEL;"), "Enddecay"; "End" at the end. The names are
-// the format's, from the names table (ZefSpellings.hh). Throws
-// UnwritableName, whose what() names the particle and says why, where a
-// parent's or a daughter's name cannot be written.
+// the format's, from the names table (ZefSpellings.hh). Throws UnwritableName,
+// whose what() names the particle and says why, where a parent's or a
+// daughter's name cannot be written.
 std::string DecayFile(const Mesons& mesons, const DecayFileOptions& options = {});
 }  // namespace zef::forms
 

@@ -204,7 +204,7 @@ std::string DecayGraph(const Mesons& parents, const GraphOptions& options)
   // photon, the leptons, rho0, a name no table knows) end the chains.
   std::set<std::string> mesons;
   for (const ZefParticleDefinition* m : shown) mesons.insert(m->GetParticleName());
-  for (const catalogue::Meson& m : catalogue::Mesons()) mesons.insert(m.name);
+  for (const catalogue::Meson& meson : catalogue::Mesons()) mesons.insert(meson.name);
 
   std::string nodes;
   std::string channels;

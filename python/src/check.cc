@@ -2,11 +2,14 @@
 
 #include "ZefCatalogue.hh"
 #include "ZefChecks.hh"
+#include "ZefParticleDefinition.hh"
 #include "ZefParticleTable.hh"
 
 #include <pybind11/stl.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zef::python
@@ -37,10 +40,12 @@ constexpr const char* kCheckDoc =
   "--check, with the same engine: their quantum numbers, their decay channels\n"
   "and their decay tables. `group` is 'light', 'charm' or 'bottom', or None for\n"
   "all 28; they are made first through construct(group), as meson-table makes\n"
-  "them, so a wrong group raises ValueError and makes nothing. Each meson of the\n"
-  "group is checked once, in the order the mesons entered the particle table;\n"
-  "the daughters, antiparticles and isospin partners the rules consult are\n"
-  "looked up in the whole table.\n"
+  "them, so a wrong group raises ValueError and makes nothing. Then every\n"
+  "definition the particle table holds is checked once, in the order they\n"
+  "entered it, as meson-table checks them (other particles a program entered\n"
+  "too), but the library's mesons of the other groups; the daughters,\n"
+  "antiparticles and isospin partners the rules consult are looked up in the\n"
+  "whole table.\n"
   "\n"
   "Returns the findings in the order meson-table prints them (an empty list\n"
   "where there is none): check() gives the same findings as\n"
@@ -52,25 +57,45 @@ std::vector<Finding> Check(const py::object& group)
   // nothing.
   const catalogue::Group* chosen = GroupOf(group, "check()");
   catalogue::Make(chosen);
-  // In the order they entered the table, as meson-table lists them.
-  return checks::CheckMesons(catalogue::Held(*ZefParticleTable::GetParticleTable(), chosen))
-    .findings;
+  // What meson-table --check [--group GROUP] checks: all the particle
+  // table holds, in its order, but the library's mesons of the other groups
+  // (made earlier in this process, or by another call).
+  std::set<std::string> otherGroups;
+  for (const catalogue::Meson& meson : catalogue::Mesons()) {
+    if (chosen != nullptr && std::string_view(meson.group) != chosen->name) {
+      otherGroups.insert(meson.name);
+    }
+  }
+  checks::Definitions definitions;
+  std::vector<std::string> mesons;
+  for (const ZefParticleDefinition* definition : *ZefParticleTable::GetParticleTable()) {
+    definitions.Add(*definition);
+    if (!otherGroups.contains(definition->GetParticleName())) {
+      mesons.push_back(definition->GetParticleName());
+    }
+  }
+  return checks::Check(definitions, mesons).findings;
 }
 
 // What makes two findings equal: the rule, the meson, the channel and its
 // products, the message.
 py::tuple Key(const Finding& f)
 {
-  return py::make_tuple(std::string(f.rule->tag), f.meson, f.channel, f.where, f.message);
+  // As bytes: a name that is not UTF-8 is still a key.
+  return py::make_tuple(std::string(f.rule->tag),
+                        py::bytes(f.meson),
+                        f.channel,
+                        py::bytes(f.where),
+                        py::bytes(f.message));
 }
 
 // Short, as the module's other objects are: what it is about and its rule;
 // str() gives the whole line.
-std::string Repr(const Finding& f)
+py::str Repr(const Finding& f)
 {
   std::string where = f.meson;
   if (f.channel) where += " channel " + std::to_string(*f.channel);
-  return "<Finding " + where + " [" + f.rule->tag + "]>";
+  return Shown("<Finding " + where + " [" + f.rule->tag + "]>");
 }
 }  // namespace
 
@@ -80,13 +105,13 @@ void DefineCheck(py::module_& m)
   py::class_<Finding> cls(m, "Finding", kFindingDoc, py::is_final());
   RefuseNew(cls, "check() gives them");
   cls.def_property_readonly("rule", [](const Finding& f) { return std::string(f.rule->tag); });
-  cls.def_property_readonly("severity", [](const Finding& f) {
-    return std::string(checks::SeverityName(f.rule->severity));
-  });
-  cls.def_readonly("meson", &Finding::meson);
+  cls.def_property_readonly(
+    "severity", [](const Finding& f) { return std::string(checks::SeverityName(f.severity)); });
+  // A name that is not UTF-8 is shown escaped, as meson-table shows it.
+  cls.def_property_readonly("meson", [](const Finding& f) { return Shown(f.meson); });
   cls.def_readonly("channel", &Finding::channel);
-  cls.def_readonly("message", &Finding::message);
-  cls.def("__str__", &Finding::Line);
+  cls.def_property_readonly("message", [](const Finding& f) { return Shown(f.message); });
+  cls.def("__str__", [](const Finding& f) { return Shown(f.Line()); });
   cls.def("__repr__", &Repr);
   cls.def(
     "__eq__",

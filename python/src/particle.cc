@@ -230,17 +230,18 @@ py::str Str(const Particle& p)
 {
   Antiparticle(p);
   const ZefParticleTable* table = ZefParticleTable::GetParticleTable();
-  std::string record = forms::Records({&*p}, forms::Mesons(table->begin(), table->end()));
+  forms::Mesons known;
+  for (const ZefParticleDefinition* definition : *table) known.push_back(definition);
+  std::string record = forms::Records({&*p}, known);
   if (!record.empty() && record.back() == '\n') record.pop_back();
-  // Line by line, so that a name that is not UTF-8 is escaped in its lines
-  // and the record keeps its line breaks.
+  // Line by line, so that a name that is not UTF-8 is escaped and the
+  // record keeps its lines.
   std::string shown;
   std::size_t start = 0;
-  while (true) {
-    const std::size_t end = record.find('\n', start);
-    shown += Shown(record.substr(start, end - start)).cast<std::string>();
-    if (end == std::string::npos) break;
-    shown += '\n';
+  while (start <= record.size()) {
+    const std::size_t end = std::min(record.find('\n', start), record.size());
+    if (start > 0) shown += '\n';
+    shown += std::string(Shown(record.substr(start, end - start)));
     start = end + 1;
   }
   return py::str(shown);

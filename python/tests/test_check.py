@@ -48,6 +48,11 @@ PLANTED = [
                       ("landau-yang", "violation", "J/psi", 1)]),
     ("pdg-spin", [("pdg-spin", "violation", "D+", None), ("pdg-spin", "violation", "D-", None)]),
     ("cp-asymmetry", [("cp-asymmetry", "warning", "kaon0L", 3)]),
+    # The tau, nu_tau and the proton in the table, and channels into them:
+    # each known with its own numbers, checked as the tool checks them.
+    ("tau-and-proton", [("ratio-sum-low", "warning", "Ds+", None),
+                        ("ratio-sum-low", "warning", "Ds-", None),
+                        ("ratio-sum-low", "warning", "J/psi", None)]),
 ]
 
 
@@ -63,6 +68,24 @@ def test_planted_faults(meson_table, plant, expected):
     own = ("ratio-sum-low", "warning", "eta_prime", None)
     assert sorted(tuple(f[1:]) for f in found) == sorted(expected + [own])
     assert [f[0] for f in found] == tool_findings(meson_table, env=env)
+
+
+# kaon+'s pi0 planted as "pi\xff0", a name that is not UTF-8: the finding
+# shows it escaped, in Python as meson-table prints it, and is still a value.
+def test_a_daughter_whose_name_is_not_utf8_is_shown_escaped(meson_table):
+    env = dict(planting("daughter-named"), ZEF_PLANT_NAME="pi\udcff0")
+    found = json.loads(run_python("""
+        import json
+        import zefmesons
+        findings = [f for f in zefmesons.check() if f.rule == "unknown-daughter"]
+        print(json.dumps([[str(f), repr(f), f.meson, f.message, len(set(findings + findings))]
+                          for f in findings]))
+        """, env=env).stdout)
+    line = "kaon+ channel 2 (pi+ pi\\3770): unknown daughter 'pi\\3770' [unknown-daughter]"
+    assert [f[0] for f in found] == [line]
+    assert found[0][1:] == ["<Finding kaon+ channel 2 [unknown-daughter]>", "kaon+",
+                            "unknown daughter 'pi\\3770'", 1]
+    assert line in tool_findings(meson_table, env=env)
 
 
 def test_check_makes_its_group_first_and_nothing_for_a_wrong_one():

@@ -179,8 +179,7 @@ def test_a_name_that_is_not_utf8_is_shown_escaped(data_dir):
         channel = meson.decays[0]
         record = meson.as_dict()
         print(json.dumps([
-            meson.name, repr(meson), str(meson).split()[0], str(meson).splitlines()[1].split()[-1],
-            meson.subtype,
+            meson.name, repr(meson), str(meson).split()[0], str(meson).split()[2], meson.subtype,
             record["name"], record["subtype"], meson.latex_name, channel.parent, repr(channel),
             len({{channel, channel}}), pickle.loads(pickle.dumps(meson)) == meson,
             pickle.loads(pickle.dumps(channel)) == channel,

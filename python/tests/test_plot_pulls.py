@@ -205,10 +205,10 @@ def test_a_pull_beyond_three_errors_either_way_is_red():
     cases = [(-3.5, "red"), (-3.0, "blue"), (-0.2, "blue"), (0.0, "blue"), (2.99, "blue"),
              (3.01, "red"), (float("-inf"), "red"), (float("inf"), "red"), (-1.7e308, "red")]
     names = [p.name for p in zefmesons.particles()][:len(cases)]
-    # The flags as the comparison sets them, beyond three errors either way.
+    # Flagged as the comparison flags them: beyond three errors either way.
     rows = [{"name": name, "mass_pull": pull, "width_pull": None,
-             "beyond_three_errors": abs(pull) > 3, "mass_beyond_three_errors": abs(pull) > 3,
-             "width_beyond_three_errors": False}
+             "mass_beyond_three_errors": abs(pull) > 3, "width_beyond_three_errors": False,
+             "beyond_three_errors": abs(pull) > 3}
             for name, (pull, _) in zip(names, cases)]
     drawn = module.figure(pyplot, zefmesons.Comparison(rows, "a title", "a path"))
     try:

@@ -112,8 +112,9 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
      4},
     {"isospin",
      {"--check", "pi+"},
-     {"pi+: |2I3| = 2 is more than 2I = 0 [isospin]",
-      "checked 1 channel of 1 meson: 1 violation, 0 warnings"},
+     {"pi+: PDG code 211 is u anti-d, of I = 1, but I is 0 [pdg-isospin]",
+      "pi+: |2I3| = 2 is more than 2I = 0 [isospin]",
+      "checked 1 channel of 1 meson: 2 violations, 0 warnings"},
      4},
     {"gell-mann-nishijima",
      {"--check", "D+"},
@@ -123,9 +124,11 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
      4},
     {"jpc",
      {"--check", "J/psi"},
-     {"J/psi: J^PC = 1-+ is exotic: no quark-antiquark pair has it (P = (-1)^(L+1), "
+     {"J/psi: PDG code 443 gives L = 0, S = 1 (n_L = 0, J = 1), so C = (-1)^(L+S) = -1, but C "
+      "is +1 [pdg-orbital]",
+      "J/psi: J^PC = 1-+ is exotic: no quark-antiquark pair has it (P = (-1)^(L+1), "
       "C = (-1)^(L+S)) [jpc]",
-      "checked 0 channels of 1 meson: 1 violation, 0 warnings"},
+      "checked 0 channels of 1 meson: 2 violations, 0 warnings"},
      4},
     {"g-parity",
      {"--check", "pi0"},
@@ -213,6 +216,20 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
      {"kaon0L channel 3 (pi- e+ nu_e): warning: ratio 0.2034, the conjugate kaon0L channel 4 "
       "(pi+ e- anti_nu_e) 0.2021: (G - Gbar) / (G + Gbar) = +0.00321 [cp-asymmetry]",
       "checked 6 channels of 1 meson: 0 violations, 1 warning"},
+     0},
+    // Every particle the table holds, checked with its own numbers.
+    {"tau-and-proton",
+     {"--check"},
+     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): lines, each split
+     {"Ds+: warning: ratios add up to 0.0532, less than 0.99: a share of 0.9468 is not in the "
+      "table [ratio-sum-low]",
+      "Ds-: warning: ratios add up to 0.0532, less than 0.99: a share of 0.9468 is not in the "
+      "table [ratio-sum-low]",
+      "J/psi: warning: ratios add up to 0.0021, less than 0.99: a share of 0.9979 is not in the "
+      "table [ratio-sum-low]",
+      "eta_prime: warning: ratios add up to 0.947, less than 0.99: a share of 0.053 is not in "
+      "the table [ratio-sum-low]",
+      "checked 38 channels of 28 mesons and 6 other particles: 0 violations, 4 warnings"},
      0},
     {"",
      {"--check", "eta_prime"},

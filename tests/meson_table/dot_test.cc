@@ -331,6 +331,7 @@ TEST(MesonTableDot, DrawsChargeConjugatesOnce)
     std::set<std::string> parents;  // the nodes drawn with their channels
     std::set<std::string> marked;
     std::vector<std::string> withoutTable;
+    const char* plant = "";
   };
   const std::vector<Case> cases = {
     {{"--group=light"},
@@ -351,12 +352,19 @@ TEST(MesonTableDot, DrawsChargeConjugatesOnce)
       "&eta;<SUB>c</SUB>",
       "J/&psi;"}},
     {{"anti_B0", "B+", "B0"}, {}, {}, {"<O>B</O><SUP>0</SUP>" + cc, "B<SUP>+</SUP>"}},
+    {{"pi0", "pi0"}, {"p:pi0"}, {}, {}},  // named twice, its own antiparticle
+    // kaon+'s second channel typed "pi+ pi_0", kaon-'s not: no conjugates.
+    {{"kaon+", "kaon-"}, {"p:kaon+", "p:kaon-"}, {}, {}, "unknown-daughter"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--dot", "--cc"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    SCOPED_TRACE(CommandLine(args));
-    const Result run = RunMesonTable(args);
+    SCOPED_TRACE(CommandLine(args) + " " + c.plant);
+    std::vector<std::string> environment;
+    if (*c.plant != '\0') {
+      environment = Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
+    }
+    const Result run = RunWith({.args = args, .environment = environment});
     ExpectExit(run, 0);
     EXPECT_EQ(run.err, "");
     const Graph graph(run.out);

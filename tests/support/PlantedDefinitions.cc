@@ -6,6 +6,7 @@
 // plant is the transcription's rows with one fault of the kind that gets
 // typed, or a meson beyond the library's. Test-only: never installed.
 
+#include "DefinitionRow.hh"
 #include "Planting.hh"
 
 #include <CLHEP/Units/SystemOfUnits.h>
@@ -226,6 +227,58 @@ const std::map<std::string, Plant>& Plants()
      [] {
        return std::vector<ExpectedMeson>{
          Transcribed("J/psi", [](ExpectedMeson& m) { m.magneticMoment = 0.25; })};
+     }},
+    // The tau, its neutrino and the proton with their antiparticles, as a
+    // host's table defines them (the 2025 mass and width table: tau
+    // 1.77693E+00 GeV, width 2.267E-12 GeV; p 9.3827208816E-01 GeV),
+    // and the mesons' channels into them: Ds+ -> tau+ nu_tau, J/psi -> p
+    // anti-p.
+    {"tau-and-proton",
+     [] {
+       const auto lepton = [](const char* name, int code, double mass, double charge, int number) {
+         NewDefinition({.name = name,
+                        .mass = mass * CLHEP::MeV,
+                        .width = mass > 0 ? 2.267e-9 * CLHEP::MeV : 0,
+                        .charge = charge * CLHEP::eplus,
+                        .doubledSpin = 1,
+                        .particleType = "lepton",
+                        .leptonNumber = number,
+                        .pdgEncoding = code,
+                        .stable = mass == 0,
+                        .subType = code % 2 == 0 ? "nu_tau" : "tau"});
+       };
+       const auto nucleon = [](const char* name, int code, double charge, int parity, int number) {
+         NewDefinition({.name = name,
+                        .mass = 938.27208816 * CLHEP::MeV,
+                        .charge = charge * CLHEP::eplus,
+                        .doubledSpin = 1,
+                        .parity = parity,
+                        .doubledIsospin = 1,
+                        .doubledIsospin3 = number,
+                        .particleType = "baryon",
+                        .baryonNumber = number,
+                        .pdgEncoding = code,
+                        .stable = true,
+                        .subType = "nucleon"});
+       };
+       lepton("tau-", 15, 1776.93, -1, +1);
+       lepton("tau+", -15, 1776.93, +1, -1);
+       lepton("nu_tau", 16, 0, 0, +1);
+       lepton("anti_nu_tau", -16, 0, 0, -1);
+       nucleon("proton", 2212, +1, +1, +1);
+       nucleon("anti_proton", -2212, -1, -1, -1);
+       return std::vector<ExpectedMeson>{
+         Transcribed("Ds+",
+                     [](ExpectedMeson& m) {
+                       m.channels = {PhaseSpaceChannel(0.0532, {"tau+", "nu_tau"})};
+                     }),
+         Transcribed("Ds-",
+                     [](ExpectedMeson& m) {
+                       m.channels = {PhaseSpaceChannel(0.0532, {"tau-", "anti_nu_tau"})};
+                     }),
+         Transcribed("J/psi", [](ExpectedMeson& m) {
+           m.channels = {PhaseSpaceChannel(0.0021, {"proton", "anti_proton"})};
+         })};
      }},
     // kaon- under the most negative int as its code, whose negative no int
     // holds: the antiparticle's code is shown, and found nowhere.

@@ -143,14 +143,23 @@ std::unique_ptr<ZefVDecayChannel> MakeChannel(const std::string& parent, const E
 }
 }  // namespace
 
-const ZefParticleDefinition* Enter(const ExpectedMeson& meson)
+std::unique_ptr<ZefDecayTable> MakeDecayTable(const ExpectedMeson& meson)
 {
   std::unique_ptr<ZefDecayTable> table;
   if (!meson.channels.empty()) {
     table = std::make_unique<ZefDecayTable>();
-    for (const ExpectedChannel& c : meson.channels)
-      table->Insert(MakeChannel(meson.name, c).release());
+    for (const ExpectedChannel& c : meson.channels) {
+      std::unique_ptr<ZefVDecayChannel> channel = MakeChannel(meson.name, c);
+      table->Insert(channel.get());
+      static_cast<void>(channel.release());
+    }
   }
+  return table;
+}
+
+const ZefParticleDefinition* Enter(const ExpectedMeson& meson)
+{
+  std::unique_ptr<ZefDecayTable> table = MakeDecayTable(meson);
   DefinitionRow row;
   row.name = meson.name;
   row.mass = meson.mass;

@@ -11,9 +11,11 @@
 #include "MesonData.hh"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class ZefDecayTable;
 class ZefParticleDefinition;
 
 // The transcription's meson of this particle name, changed by `change`.
@@ -46,6 +48,9 @@ ExpectedChannel KL3Channel(double ratio, const std::string& pion, const std::str
                            const std::string& neutrino);
 ExpectedChannel DalitzChannel(double ratio, const std::string& lepton,
                               const std::string& antiLepton);
+
+// `meson`'s decay table, made from its channels; null where it has none.
+std::unique_ptr<ZefDecayTable> MakeDecayTable(const ExpectedMeson& meson);
 
 // Enters `meson` into the particle table, with a decay table where it has
 // channels; the table keeps it.
