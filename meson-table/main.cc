@@ -592,7 +592,7 @@ std::string NotFound(const Options& options, const std::string& operand,
                   named.meson->group,
                   " group");
   }
-  if (named.byCode) return message;
+  if (named.byCode) return message + zef::catalogue::AboutCode(named.code);
   return message + zef::catalogue::DidYouMean(operand);
 }
 

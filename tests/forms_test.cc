@@ -121,4 +121,41 @@ TEST(FormsOnGivenDefinitions, TheGraphDrawsTheChannelsOfTheParentsGiven)
     EXPECT_FALSE(inLast) << "in the last column";
   }
 }
+
+// A daughter is a meson where it is one of the parents given or of the
+// library's 28, whatever else the table holds: phi, which the table holds
+// here, is drawn among the particles beyond them (grey, "#e8e8e8", in the
+// last column) unless it is given.
+TEST(FormsOnGivenDefinitions, TheGraphDrawsADaughterAsTheDefinitionsGivenHaveIt)
+{
+  static const ZefParticleDefinition* const phi = Enter(Phi());
+  static const ZefParticleDefinition* const chi =
+    Enter(ChiC1({PhaseSpaceChannel(0.5, {"phi", "phi"}), PhaseSpaceChannel(0.5, {"pi0", "pi0"})}));
+  struct Case
+  {
+    const char* what;
+    Mesons parents;
+    const char* daughter;
+    const char* style;
+    bool lastColumn;
+  };
+  const std::vector<Case> cases = {
+    {"phi, held but not given", {chi}, "phi", R"(fillcolor="#e8e8e8")", true},
+    {"phi given", {chi, phi}, "phi", R"(fillcolor="#deebf7")", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dot = zef::forms::DecayGraph(c.parents);
+    const std::string node = std::string("\"p:") + c.daughter + "\"";
+    const std::size_t at = dot.find(node + " [label=");
+    ASSERT_NE(at, std::string::npos) << dot;
+    const std::string line = dot.substr(at, dot.find('\n', at) - at);
+    EXPECT_NE(line.find(c.style), std::string::npos) << line;
+    const std::size_t rank = dot.find("rank=max;");
+    const bool inLast =
+      rank != std::string::npos &&
+      dot.substr(rank, dot.find('}', rank) - rank).find(node) != std::string::npos;
+    EXPECT_EQ(inLast, c.lastColumn) << "in the last column";
+  }
+}
 }  // namespace

@@ -43,6 +43,7 @@ std::string Text(const char* text) { return text == nullptr ? "(none)" : text; }
 std::set<std::string> Spellings(const Meson& meson)
 {
   std::set<std::string> spellings = {meson.name, meson.names->decayFileName};
+  if (meson.names->typed != nullptr) spellings.insert(meson.names->typed);
   for (const char* pdg : meson.names->pdgNames) {
     if (pdg != nullptr) spellings.insert(pdg);
   }
@@ -211,6 +212,14 @@ TEST(Names, FindsTheFieldsSpellings)
     {"Upsilon(1S)", "Upsiron"},
     {"Upsilon", "Upsiron"},
     {"pi0", "pi0"},
+    // Typed in Greek, as UTF-8.
+    {"π+", "pi+"},
+    {"π-", "pi-"},
+    {"π0", "pi0"},
+    {"η", "eta"},
+    {"η′", "eta_prime"},
+    {"J/ψ", "J/psi"},
+    {"Υ(1S)", "Upsiron"},
     {"K0L", nullptr},  // no convention writes it so
     {"k+", nullptr},   // case counts
     {"kaon+ ", nullptr},
@@ -312,11 +321,47 @@ TEST(Names, SuggestsTheClosestMesons)
     {"antiB", {"anti_B0"}},
     {"Ups", {"Upsiron"}},  // no name near: the names it begins
     {"etxy", {}},          // four characters allow one edit; eta is two away
+    {"pion", {"pi+", "pi-", "pi0"}},
+    {"Pion", {"pi+", "pi-", "pi0"}},
+    {"psi", {"J/psi"}},
+    {"Y(1S)", {"Upsiron"}},
+    {"KLong", {"kaon0L"}},
+    {"KShort", {"kaon0S"}},
+    {"Kbar0", {"anti_kaon0"}},
+    {"K0bar", {"anti_kaon0"}},
+    {"B0bar", {"anti_B0"}},
+    {"D0bar", {"anti_D0"}},
+    {"Bsbar0", {"anti_Bs0"}},
+    {"bar", {}},
+    {"D*0", {}},  // an excited state: D0 is another particle
+    {"K*+", {}},
     {"nonesuch", {}},
     {"", {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zef::catalogue::Suggestions(c.unknown), c.suggestions) << "'" << c.unknown << "'";
+  }
+}
+
+// The negative of a self-conjugate meson's code names nothing, and says why.
+TEST(Names, SaysWhyANegativeCodeNamesNothing)
+{
+  struct Case
+  {
+    long long code;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+    {-111, "; pi0 (111) is its own antiparticle"},
+    {-221, "; eta (221) is its own antiparticle"},
+    {-443, "; J/psi (443) is its own antiparticle"},
+    {-553, "; Upsiron (553) is its own antiparticle"},
+    {-211, ""},  // pi-
+    {111, ""},
+    {-999, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(zef::catalogue::AboutCode(c.code), c.said) << c.code;
   }
 }
 

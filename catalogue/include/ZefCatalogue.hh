@@ -37,8 +37,8 @@ struct Meson
 
 // The 28, in the meson constructor's order.
 std::span<const Meson> Mesons();
-// The meson one of its spellings names (table, PDG or decay-file name,
-// exactly as written), or null.
+// The meson one of its spellings names (table, PDG or decay-file name, or
+// the name typed in Greek, exactly as written), or null.
 const Meson* FindMeson(std::string_view spelling);
 // The particle-table names of `names`: a spelling of one of the library's
 // mesons ("K+", "K_S0") gives its table name; any other name stays as it is.
@@ -74,6 +74,7 @@ struct Found
   const ZefParticleDefinition* definition = nullptr;
   const Meson* meson = nullptr;
   bool byCode = false;  // the key was a PDG code
+  long long code = 0;   // the code, then
 };
 
 // A name: one of a meson's spellings, or else a name the table holds.

@@ -27,6 +27,9 @@ struct Names
   const char* decayFileName;  // the decay-file format's: "K_L0", "anti-nu_mu"
   const char* html;           // a Graphviz HTML label: "K<SUP>0</SUP><SUB>L</SUB>"
   const char* latex;          // LaTeX math, as matplotlib's mathtext reads it: "K_{L}^{0}"
+  // The name typed with its Greek letters in UTF-8 ("π+", "J/ψ"); null where
+  // the name has none.
+  const char* typed;
 };
 
 // The rows of the library's 28 mesons, in the meson constructor's order.

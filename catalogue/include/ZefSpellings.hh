@@ -33,8 +33,14 @@ std::optional<std::string> AntiparticleName(std::string_view tableName);
 // of whose spellings begins with it. Empty where none is close.
 std::vector<std::string> Suggestions(std::string_view unknown);
 // The suggestions as a message ends with them: "; did you mean kaon+,
-// kaon-, kaon0?", or "" where there is none.
+// kaon-, kaon0?", or "" where there is none. A name with a star, an excited
+// state (D*0), is offered none: it says the state is not among the
+// library's mesons.
 std::string DidYouMean(std::string_view unknown);
+// Why a code names none of the mesons, as a message ends with it: for the
+// negative of a self-conjugate meson's code, "; pi0 (111) is its own
+// antiparticle"; else "".
+std::string AboutCode(long long code);
 }  // namespace zef::catalogue
 
 #endif

@@ -39,6 +39,7 @@ const Meson* FindMeson(std::string_view spelling)
     if (spelling == meson.name) return &meson;
     if (meson.names == nullptr) continue;
     if (spelling == meson.names->decayFileName) return &meson;
+    if (meson.names->typed != nullptr && spelling == meson.names->typed) return &meson;
     for (const char* pdg : meson.names->pdgNames) {
       if (pdg != nullptr && spelling == pdg) return &meson;
     }
@@ -104,6 +105,7 @@ Found Find(const ZefParticleTable& table, long long code)
 {
   Found found;
   found.byCode = true;
+  found.code = code;
   if (code < std::numeric_limits<int>::min() || code > std::numeric_limits<int>::max()) {
     return found;
   }

@@ -125,10 +125,50 @@ std::vector<std::string_view> Spellings(const Meson& meson)
   std::vector<std::string_view> spellings = {meson.name};
   if (meson.names == nullptr) return spellings;
   spellings.emplace_back(meson.names->decayFileName);
+  if (meson.names->typed != nullptr) spellings.emplace_back(meson.names->typed);
   for (const char* pdg : meson.names->pdgNames) {
     if (pdg != nullptr) spellings.emplace_back(pdg);
   }
   return spellings;
+}
+// A name of an excited state: a star, as in D*0 or K*(892)+. Its nearest
+// spellings are another particle's, so none is offered.
+bool Excited(std::string_view unknown) { return unknown.find('*') != std::string_view::npos; }
+
+// The words physicists type for a meson that are no spelling of it, folded,
+// and the mesons each means.
+struct Nickname
+{
+  const char* word;
+  std::vector<std::string> mesons;
+};
+
+const std::vector<Nickname>& Nicknames()
+{
+  static const std::vector<Nickname> nicknames = {
+    {"pion", {"pi+", "pi-", "pi0"}},
+    {"psi", {"J/psi"}},
+    {"y1s", {"Upsiron"}},
+    {"klong", {"kaon0L"}},
+    {"kshort", {"kaon0S"}},
+  };
+  return nicknames;
+}
+
+// A bar written after the letter or the charge (Kbar0, K0bar, B0bar) for
+// the antiparticle the spellings write "anti-K0": the meson that names, or
+// null.
+const Meson* Barred(const std::string& word)
+{
+  const std::size_t bar = word.find("bar");
+  if (bar == std::string::npos || bar == 0) return nullptr;
+  const std::string anti = "anti-" + word.substr(0, bar) + word.substr(bar + 3);
+  for (const Meson& meson : Mesons()) {
+    for (const std::string_view spelling : Spellings(meson)) {
+      if (Folded(spelling) == anti) return &meson;
+    }
+  }
+  return nullptr;
 }
 }  // namespace
 
@@ -136,7 +176,11 @@ std::vector<std::string> Suggestions(std::string_view unknown)
 {
   const std::string word = Folded(unknown);
   std::vector<std::string> suggestions;
-  if (word.empty()) return suggestions;
+  if (word.empty() || Excited(unknown)) return suggestions;
+  for (const Nickname& nickname : Nicknames()) {
+    if (word == nickname.word) return nickname.mesons;
+  }
+  if (const Meson* barred = Barred(word)) return {barred->name};
   const auto begins = [&](const Meson& meson) {
     const std::vector<std::string_view> spellings = Spellings(meson);
     return std::any_of(spellings.begin(), spellings.end(), [&](std::string_view spelling) {
@@ -174,8 +218,18 @@ std::vector<std::string> Suggestions(std::string_view unknown)
   return suggestions;
 }
 
+std::string AboutCode(long long code)
+{
+  if (FindMeson(code) != nullptr) return "";
+  const Meson* negative = FindMeson(-code);
+  if (negative == nullptr || negative->antiCode != negative->code) return "";
+  return "; " + std::string(negative->name) + " (" + std::to_string(negative->code) +
+         ") is its own antiparticle";
+}
+
 std::string DidYouMean(std::string_view unknown)
 {
+  if (Excited(unknown)) return "; an excited state, not among the library's mesons";
   const std::vector<std::string> suggestions = Suggestions(unknown);
   std::string text;
   for (std::size_t i = 0; i < suggestions.size(); ++i) {

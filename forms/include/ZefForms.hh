@@ -83,7 +83,8 @@ struct GraphOptions
 // The graph, left to right: each parent with a decay table, its channels in
 // the column beside it (each box naming its parent), the daughters; the
 // particles that are not mesons in the last column; the mesons without a
-// table that no channel names in a row under the title.
+// table that no channel names in a row under the title. A daughter is a
+// meson where it is one of the parents or of the library's 28.
 std::string DecayGraph(const Mesons& parents, const GraphOptions& options = {});
 
 // A name that the decay-file format cannot hold: empty, or with a blank, a

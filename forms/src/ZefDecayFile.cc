@@ -80,7 +80,7 @@ std::string WrittenName(const std::string& tableName, const std::string& what)
 }
 
 // A product's charge in thirds of e, where it is known: a meson's from its
-// code's quark content, another particle's from the names' own table.
+// code's quark content, another particle's from physics' own table.
 std::optional<int> ChargeInThirds(const std::string& name)
 {
   if (const physics::OtherParticle* other = physics::FindOtherParticle(name)) {

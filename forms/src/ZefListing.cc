@@ -3,7 +3,6 @@
 
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
-#include "ZefFormsDetail.hh"
 #include "ZefParticleDefinition.hh"
 #include "ZefPhysics.hh"
 #include "ZefText.hh"
@@ -13,6 +12,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -68,7 +68,7 @@ std::string Row(const ZefParticleDefinition& m)
                 m.GetPDGEncoding(),
                 Readable(m.GetMass() / CLHEP::MeV).c_str(),
                 Readable(m.GetWidth() / CLHEP::MeV).c_str(),
-                Readable(m.GetLifetime() / CLHEP::ns).c_str(),
+                m.GetLifetime() == 0 ? "-" : Readable(m.GetLifetime() / CLHEP::ns).c_str(),
                 Signed(m.GetCharge() / CLHEP::eplus).c_str(),
                 m.GetDoubledSpin(),
                 Signed(m.GetParity()).c_str(),
@@ -98,6 +98,15 @@ std::string ChannelLines(const ZefParticleDefinition& m, bool numbered)
 
 const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
+// The definition among `known` with this code, or null.
+const ZefParticleDefinition* Coded(const Mesons& known, int code)
+{
+  for (const ZefParticleDefinition* definition : known) {
+    if (definition->GetPDGEncoding() == code) return definition;
+  }
+  return nullptr;
+}
+
 // One meson whole: every property its definition was made with, in the
 // constructor's order, then its channels.
 std::string Record(const ZefParticleDefinition& m, const Mesons& known)
@@ -114,7 +123,7 @@ std::string Record(const ZefParticleDefinition& m, const Mesons& known)
     const long long negative = -static_cast<long long>(m.GetPDGEncoding());
     const ZefParticleDefinition* anti = negative > std::numeric_limits<int>::max()
                                           ? nullptr
-                                          : detail::Coded(known, static_cast<int>(negative));
+                                          : Coded(known, static_cast<int>(negative));
     antiCode += Format(" (the antiparticle has %lld%s)",
                        negative,
                        anti == nullptr ? "" : Concat(": ", anti->GetParticleName()).c_str());
@@ -135,9 +144,13 @@ std::string Record(const ZefParticleDefinition& m, const Mesons& known)
   text += field("baryon number", std::to_string(m.GetBaryonNumber()));
   text += field("PDG code", std::to_string(m.GetPDGEncoding()));
   text += field("stable", YesNo(m.IsStable()));
-  text += field("lifetime",
-                m.GetLifetime() == 0 ? std::string("not set (0)")
-                                     : Readable(m.GetLifetime() / CLHEP::ns) + " ns");
+  const std::optional<double> fromWidth = physics::LifetimeFromWidth(m.GetWidth());
+  text += field(
+    "lifetime",
+    m.GetLifetime() != 0 ? Readable(m.GetLifetime() / CLHEP::ns) + " ns"
+    : fromWidth
+      ? Concat("not set (0); from the width, hbar/width: ", Readable(*fromWidth / CLHEP::ns), " ns")
+      : std::string("not set (0)"));
   text += field("decay table",
                 decays == nullptr
                   ? std::string("none")
@@ -183,22 +196,4 @@ std::string Records(const Mesons& mesons, const Mesons& known)
   }
   return text;
 }
-namespace detail
-{
-const ZefParticleDefinition* Named(const Mesons& known, std::string_view name)
-{
-  for (const ZefParticleDefinition* definition : known) {
-    if (std::string_view(definition->GetParticleName()) == name) return definition;
-  }
-  return nullptr;
-}
-
-const ZefParticleDefinition* Coded(const Mesons& known, int code)
-{
-  for (const ZefParticleDefinition* definition : known) {
-    if (definition->GetPDGEncoding() == code) return definition;
-  }
-  return nullptr;
-}
-}  // namespace detail
 }  // namespace zef::forms

@@ -75,6 +75,25 @@ struct QuarkContent
 // where the code is not a quark-antiquark meson's.
 std::optional<QuarkContent> MesonQuarks(int code);
 
+// The quark content as the quark model gives it, for the library's mesons
+// and any code MesonQuarks() reads: the flavoured ones their pair ("u
+// anti-s"); pi0 the isovector mixture; eta and eta' the mixtures of the
+// light pair (u anti-u + d anti-d)/sqrt(2) and s anti-s at the mixing angle
+// phi = 39.3 degrees of the quark-flavour basis (Feldmann, Kroll and Stech,
+// Phys. Rev. D 58 (1998) 114006: eta = cos phi n - sin phi s, eta' = sin phi
+// n + cos phi s); kaon0L and kaon0S the CP eigenstates of K0 and anti-K0
+// (CP-violation aside, with CP K0 = anti-K0), (d anti-s -+ s anti-d)/sqrt(2);
+// other flavourless states their pair ("c anti-c"). None where
+// MesonQuarks() gives none.
+std::optional<std::string> QuarkModelContent(int code);
+// Whether the state has a definite strangeness: kaon0L and kaon0S, mixtures
+// of S = +1 and -1, have none.
+bool DefiniteStrangeness(int code);
+
+// The mean lifetime hbar / width a width gives, in the same internal units
+// (CLHEP's); none for a width that is not positive.
+std::optional<double> LifetimeFromWidth(double width);
+
 // A channel's products: its daughters, and for a Dalitz channel the photon
 // it implies after its two slots.
 std::vector<std::string> Products(const ZefVDecayChannel& channel);

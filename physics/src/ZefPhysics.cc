@@ -2,6 +2,8 @@
 
 #include "ZefVDecayChannel.hh"
 
+#include <CLHEP/Units/PhysicalConstants.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -104,6 +106,36 @@ std::optional<QuarkContent> MesonQuarks(int code)
     UpType(heavier) ? QuarkContent{heavier, lighter} : QuarkContent{lighter, heavier};
   if (code < 0) content = QuarkContent{content.antiquark, content.quark};
   return content;
+}
+
+std::optional<std::string> QuarkModelContent(int code)
+{
+  switch (code) {
+    case 111:
+      return std::string("(u anti-u - d anti-d)/sqrt(2)");
+    // cos 39.3 deg = 0.774, sin 39.3 deg = 0.633.
+    case 221:
+      return std::string("0.774 (u anti-u + d anti-d)/sqrt(2) - 0.633 s anti-s");
+    case 331:
+      return std::string("0.633 (u anti-u + d anti-d)/sqrt(2) + 0.774 s anti-s");
+    case 130:
+      return std::string("(d anti-s - s anti-d)/sqrt(2)");
+    case 310:
+      return std::string("(d anti-s + s anti-d)/sqrt(2)");
+    default:
+      break;
+  }
+  const std::optional<QuarkContent> content = MesonQuarks(code);
+  if (!content) return std::nullopt;
+  return content->Text();
+}
+
+bool DefiniteStrangeness(int code) { return code != 130 && code != 310; }
+
+std::optional<double> LifetimeFromWidth(double width)
+{
+  if (!(width > 0)) return std::nullopt;
+  return CLHEP::hbar_Planck / width;
 }
 
 std::vector<std::string> Products(std::string_view kind, std::vector<std::string> daughters)

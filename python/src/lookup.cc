@@ -113,7 +113,7 @@ std::optional<Particle> Lookup(const py::object& key, std::string& why)
     if (const ZefParticleDefinition* found = catalogue::HeldOrMade(catalogue::Find(*table, code))) {
       return Particle(*found);
     }
-    why = "no particle with the code " + Repr(key);
+    why = "no particle with the code " + Repr(key) + catalogue::AboutCode(code);
     return std::nullopt;
   }
   throw py::type_error("the key must be a str (a particle name) or an int (a PDG code), not " +

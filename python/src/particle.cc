@@ -43,16 +43,25 @@ Particle FindRawName(const py::bytes& name)
   return Particle(*held);
 }
 
-py::object Lifetime(const Particle& p)
+// The lifetime the definition sets, or where it sets none (0), the one its
+// width gives, hbar / width; none where neither is.
+std::optional<double> MeanLifetime(const Particle& p)
 {
   const double lifetime = p->GetLifetime();
-  return lifetime == 0 ? py::none() : py::cast(lifetime / CLHEP::ns);
+  if (lifetime != 0) return lifetime;
+  return physics::LifetimeFromWidth(p->GetWidth());
+}
+
+py::object Lifetime(const Particle& p)
+{
+  const std::optional<double> lifetime = MeanLifetime(p);
+  return lifetime ? py::cast(*lifetime / CLHEP::ns) : py::none();
 }
 
 py::object CTau(const Particle& p)
 {
-  const double lifetime = p->GetLifetime();
-  return lifetime == 0 ? py::none() : py::cast(CLHEP::c_light * lifetime / CLHEP::mm);
+  const std::optional<double> lifetime = MeanLifetime(p);
+  return lifetime ? py::cast(CLHEP::c_light * *lifetime / CLHEP::mm) : py::none();
 }
 
 // A quark number the code gives, or None.
@@ -120,11 +129,17 @@ const Field kFields[] = {
    "float, units of the positron charge e"},
   {"lifetime",
    &Lifetime,
-   "float, ns: the mean lifetime; None where the definition sets none (0 in the table)"},
+   "float, ns: the mean lifetime the definition sets; where it sets none (0 in the table), "
+   "hbar / width, the one the width gives (lifetime_derived is then True); None without either"},
+  {"lifetime_derived",
+   [](const Particle& p) -> py::object {
+     return py::bool_(p->GetLifetime() == 0 && MeanLifetime(p).has_value());
+   },
+   "bool, no unit: True where lifetime and ctau are derived from the width, hbar / width"},
   {"ctau",
    &CTau,
-   "float, mm: c times the lifetime, the mean decay length at beta gamma = 1; None without a "
-   "lifetime"},
+   "float, mm: c times the lifetime (the derived one too), the mean decay length at beta "
+   "gamma = 1; None without a lifetime"},
   {"doubled_spin",
    [](const Particle& p) -> py::object { return py::int_(p->GetDoubledSpin()); },
    "int, units of hbar/2: 2J"},
@@ -168,16 +183,20 @@ const Field kFields[] = {
    "float, MeV/T: the magnetic moment"},
   {"quarks",
    [](const Particle& p) -> py::object {
-     const std::optional<physics::QuarkContent> quarks = physics::MesonQuarks(p->GetPDGEncoding());
-     return quarks ? py::object(py::str(quarks->Text())) : py::none();
+     const std::optional<std::string> quarks = physics::QuarkModelContent(p->GetPDGEncoding());
+     return quarks ? py::object(py::str(*quarks)) : py::none();
    },
-   "str, no unit: the quark and the antiquark the PDG code gives, as meson-table --check "
-   "derives them ('u anti-s'; a neutral flavourless code gives its digits' pair, pi0 'd anti-d', "
-   "not the mixture; kaon0L and kaon0S have K0's, 'd anti-s'); None where the code is not a "
-   "quark-antiquark meson's"},
+   "str, no unit: the quark content as the quark model gives it: 'u anti-s'; pi0 '(u anti-u - "
+   "d anti-d)/sqrt(2)'; eta and eta' mixtures of the light pair and s anti-s at the "
+   "quark-flavour mixing angle 39.3 degrees; kaon0L and kaon0S '(d anti-s -+ s "
+   "anti-d)/sqrt(2)'; None where the code is not a quark-antiquark meson's"},
   {"strangeness",
-   &QuarkNumber<&physics::QuarkContent::Strangeness>,
-   "int, no unit: S from the quark content, -1 for an s quark, +1 for an anti-s; None likewise"},
+   [](const Particle& p) -> py::object {
+     if (!physics::DefiniteStrangeness(p->GetPDGEncoding())) return py::none();
+     return QuarkNumber<&physics::QuarkContent::Strangeness>(p);
+   },
+   "int, no unit: S from the quark content, -1 for an s quark, +1 for an anti-s; None likewise, "
+   "and for kaon0L and kaon0S, which have no definite strangeness"},
   {"charm",
    &QuarkNumber<&physics::QuarkContent::Charm>,
    "int, no unit: C from the quark content, +1 for a c quark, -1 for an anti-c; None likewise"},

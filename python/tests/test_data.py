@@ -39,9 +39,23 @@ def mismatches(particle, meson):
             found.append(f"{meson['name']} {field}: got {got!r}, expected {expected!r}")
 
     for field in ROW_FIELDS:
-        # A lifetime the definition does not set (0 in the table) is None.
-        expected = None if field == "lifetime" and meson[field] == 0 else meson[field]
-        check(field, getattr(particle, field), expected)
+        if field == "lifetime" and meson[field] == 0 and meson["width"] == 0:
+            # Neither a lifetime nor a width: none (kaon0, anti_kaon0).
+            check(field, particle.lifetime, None)
+            check("lifetime_derived", particle.lifetime_derived, False)
+            continue
+        if field == "lifetime" and meson[field] == 0:
+            # A lifetime the definition does not set (0 in the table) is the
+            # width's, hbar / width, marked derived.
+            derived = HBAR_MEV_NS / meson["width"]
+            if particle.lifetime is None or abs(particle.lifetime - derived) > 1e-6 * derived:
+                found.append(f"{meson['name']} lifetime: got {particle.lifetime!r}, "
+                             f"hbar/width is {derived!r}")
+            check("lifetime_derived", particle.lifetime_derived, True)
+            continue
+        check(field, getattr(particle, field), meson[field])
+    if meson["lifetime"] != 0:
+        check("lifetime_derived", particle.lifetime_derived, False)
     for field, value in COMMON.items():
         check(field, getattr(particle, field), value)
     decays = particle.decays
@@ -142,17 +156,23 @@ def test_repr_is_short(value, text):
     assert repr(value()) == text
 
 
-# The quark content the PDG numbering scheme gives each code (its digits
-# n_q2 n_q3: an up-type quark first, a down-type one as the antiquark of a
-# positive code; a neutral flavourless code is its digit's pair, pi0 111 d
-# anti-d; kaon0L and kaon0S take K0's), with the flavour quantum numbers
-# that follow: S = -1 per s, C = +1 per c, B' = -1 per b.
+# The quark content as the quark model gives it: a flavoured meson its pair
+# (an up-type quark first, a down-type one as the antiquark of a positive
+# code), pi0 the isovector (u u~ - d d~)/sqrt(2), eta and eta' the mixtures of
+# n = (u u~ + d d~)/sqrt(2) and s s~ at phi = 39.3 degrees (Feldmann, Kroll,
+# Stech 1998: cos phi = 0.774, sin phi = 0.633), kaon0L and kaon0S the CP
+# eigenstates (d s~ -+ s d~)/sqrt(2), which have no definite S (None); with
+# the flavour quantum numbers that follow: S = -1 per s, C = +1 per c,
+# B' = -1 per b.
 QUARKS = {
-    "pi+": ("u anti-d", 0, 0, 0), "pi-": ("d anti-u", 0, 0, 0), "pi0": ("d anti-d", 0, 0, 0),
-    "eta": ("u anti-u", 0, 0, 0), "eta_prime": ("s anti-s", 0, 0, 0),
+    "pi+": ("u anti-d", 0, 0, 0), "pi-": ("d anti-u", 0, 0, 0),
+    "pi0": ("(u anti-u - d anti-d)/sqrt(2)", 0, 0, 0),
+    "eta": ("0.774 (u anti-u + d anti-d)/sqrt(2) - 0.633 s anti-s", 0, 0, 0),
+    "eta_prime": ("0.633 (u anti-u + d anti-d)/sqrt(2) + 0.774 s anti-s", 0, 0, 0),
     "kaon+": ("u anti-s", 1, 0, 0), "kaon-": ("s anti-u", -1, 0, 0),
     "kaon0": ("d anti-s", 1, 0, 0), "anti_kaon0": ("s anti-d", -1, 0, 0),
-    "kaon0L": ("d anti-s", 1, 0, 0), "kaon0S": ("d anti-s", 1, 0, 0),
+    "kaon0L": ("(d anti-s - s anti-d)/sqrt(2)", None, 0, 0),
+    "kaon0S": ("(d anti-s + s anti-d)/sqrt(2)", None, 0, 0),
     "D+": ("c anti-d", 0, 1, 0), "D-": ("d anti-c", 0, -1, 0),
     "D0": ("c anti-u", 0, 1, 0), "anti_D0": ("u anti-c", 0, -1, 0),
     "Ds+": ("c anti-s", 1, 1, 0), "Ds-": ("s anti-c", -1, -1, 0),
@@ -165,6 +185,9 @@ QUARKS = {
 }
 QUARK_CHARGE = {"u": 2 / 3, "c": 2 / 3, "d": -1 / 3, "s": -1 / 3, "b": -1 / 3}
 C_MM_PER_NS = 299.792458  # the speed of light, exact by the metre's definition
+# hbar in MeV ns (CODATA 2018); the units library's is an earlier edition's,
+# 1e-7 apart, so derived lifetimes are compared to 1e-6.
+HBAR_MEV_NS = 6.582119569e-13
 
 
 def test_derived_attributes_follow_the_physics(expected_mesons):
@@ -183,12 +206,18 @@ def test_derived_attributes_follow_the_physics(expected_mesons):
         check(name, "strangeness", particle.strangeness, strangeness)
         check(name, "charm", particle.charm, charm)
         check(name, "bottomness", particle.bottomness, bottomness)
-        quark, antiquark = quarks.split(" anti-")
-        check(name, "charge of the quarks", round(QUARK_CHARGE[quark] - QUARK_CHARGE[antiquark]),
-              int(meson["charge"]))
+        if "sqrt" not in quarks:
+            quark, antiquark = quarks.split(" anti-")
+            check(name, "charge of the quarks",
+                  round(QUARK_CHARGE[quark] - QUARK_CHARGE[antiquark]), int(meson["charge"]))
         lifetime = meson["lifetime"]
-        if lifetime == 0:
+        if lifetime == 0 and meson["width"] == 0:
             check(name, "ctau", particle.ctau, None)
+        elif lifetime == 0:
+            derived = C_MM_PER_NS * HBAR_MEV_NS / meson["width"]
+            if particle.ctau is None or abs(particle.ctau - derived) > 1e-6 * derived:
+                problems.append(f"{name} ctau: got {particle.ctau!r}, hbar c / width is "
+                                f"{derived!r} mm")
         elif particle.ctau is None or abs(particle.ctau - C_MM_PER_NS * lifetime) > 1e-12 * (
                 C_MM_PER_NS * lifetime):
             problems.append(f"{name} ctau: got {particle.ctau!r}, c tau is "

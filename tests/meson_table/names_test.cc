@@ -20,19 +20,38 @@ TEST(MesonTableNames, AnOperandMayBeAnySpellingOfAMeson)
     const char* meson;
   };
   const std::vector<Case> cases = {
-    {"K+", "kaon+"},        {"K-", "kaon-"},
-    {"K0", "kaon0"},        {"anti-K0", "anti_kaon0"},
-    {"K(S)0", "kaon0S"},    {"K(L)0", "kaon0L"},
-    {"K_S0", "kaon0S"},     {"K_L0", "kaon0L"},
-    {"eta'", "eta_prime"},  {"eta'(958)", "eta_prime"},
-    {"D(s)+", "Ds+"},       {"D_s-", "Ds-"},
-    {"anti-D0", "anti_D0"}, {"eta(c)(1S)", "etac"},
-    {"eta_c", "etac"},      {"J/psi(1S)", "J/psi"},
-    {"B(s)0", "Bs0"},       {"anti-B_s0", "anti_Bs0"},
-    {"anti-B0", "anti_B0"}, {"B(c)+", "Bc+"},
-    {"B_c-", "Bc-"},        {"Upsilon(1S)", "Upsiron"},
-    {"pi-", "pi-"},         {"-211", "pi-"},
-    {"+211", "pi+"},        {"-521", "B-"},
+    {"K+", "kaon+"},
+    {"K-", "kaon-"},
+    {"K0", "kaon0"},
+    {"anti-K0", "anti_kaon0"},
+    {"K(S)0", "kaon0S"},
+    {"K(L)0", "kaon0L"},
+    {"K_S0", "kaon0S"},
+    {"K_L0", "kaon0L"},
+    {"eta'", "eta_prime"},
+    {"eta'(958)", "eta_prime"},
+    {"D(s)+", "Ds+"},
+    {"D_s-", "Ds-"},
+    {"anti-D0", "anti_D0"},
+    {"eta(c)(1S)", "etac"},
+    {"eta_c", "etac"},
+    {"J/psi(1S)", "J/psi"},
+    {"B(s)0", "Bs0"},
+    {"anti-B_s0", "anti_Bs0"},
+    {"anti-B0", "anti_B0"},
+    {"B(c)+", "Bc+"},
+    {"B_c-", "Bc-"},
+    {"Upsilon(1S)", "Upsiron"},
+    {"pi-", "pi-"},
+    {"-211", "pi-"},
+    {"+211", "pi+"},
+    {"-521", "B-"},
+    // Typed in Greek.
+    {"π+", "pi+"},
+    {"η", "eta"},
+    {"η′", "eta_prime"},
+    {"J/ψ", "J/psi"},
+    {"Υ(1S)", "Upsiron"},
   };
   // One run each: a meson named twice is shown once.
   for (const Case& c : cases) {
@@ -62,7 +81,23 @@ TEST(MesonTableNames, AnOperandThatNamesNothingShownIsExplained)
     {{"k+"}, "no meson 'k+'; did you mean kaon+?", {}},
     {{"nonesuch"}, "no meson 'nonesuch'", {}},
     {{"99999"}, "no meson '99999'", {}},  // a code: no names to compare
-    {{"-21x"}, "no meson '-21x'", {}},    // an operand, as it begins with -2
+    // The words physicists type that are no spelling, and a bar after the
+    // letter or the charge.
+    {{"pion"}, "no meson 'pion'; did you mean pi+, pi-, pi0?", {}},
+    {{"psi"}, "no meson 'psi'; did you mean J/psi?", {}},
+    {{"Y(1S)"}, "no meson 'Y(1S)'; did you mean Upsiron?", {}},
+    {{"KLong"}, "no meson 'KLong'; did you mean kaon0L?", {}},
+    {{"KShort"}, "no meson 'KShort'; did you mean kaon0S?", {}},
+    {{"Kbar0"}, "no meson 'Kbar0'; did you mean anti_kaon0?", {}},
+    {{"K0bar"}, "no meson 'K0bar'; did you mean anti_kaon0?", {}},
+    {{"B0bar"}, "no meson 'B0bar'; did you mean anti_B0?", {}},
+    {{"D0bar"}, "no meson 'D0bar'; did you mean anti_D0?", {}},
+    // An excited state is another particle than the nearest spelling's.
+    {{"D*0"}, "no meson 'D*0'; an excited state, not among the library's mesons", {}},
+    // The negative of a self-conjugate meson's code.
+    {{"-111"}, "no meson '-111'; pi0 (111) is its own antiparticle", {}},
+    {{"-130"}, "no meson '-130'; kaon0L (130) is its own antiparticle", {}},
+    {{"-21x"}, "no meson '-21x'", {}},  // an operand, as it begins with -2
     {{"--group=charm", "kaon+", "D+"},
      "no meson 'kaon+' in the charm group; kaon+ is in the light group",
      {"D+"}},

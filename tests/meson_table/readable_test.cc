@@ -43,6 +43,24 @@ TEST(MesonTableReadable, ListsEachMesonFollowedByItsChannels)
   }
   EXPECT_EQ(listed, ExpectedNames());
   EXPECT_EQ(indented, expectedIndented);
+  // The lifetime column: "-" where the definition sets none (the record's
+  // "not set"), never 0.
+  std::size_t row = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].starts_with("    ")) continue;
+    ASSERT_LT(row, ExpectedMesons().size());
+    const ExpectedMeson& m = ExpectedMesons()[row++];
+    std::vector<std::string> cells;
+    for (const std::string& cell : Split(lines[i], ' ')) {
+      if (!cell.empty()) cells.push_back(cell);
+    }
+    ASSERT_GT(cells.size(), 4U) << lines[i];
+    if (m.lifetime == 0) {
+      EXPECT_EQ(cells[4], "-") << m.name << " lifetime";
+    } else {
+      EXPECT_NE(cells[4], "-") << m.name << " lifetime";
+    }
+  }
 }
 
 // A usage error is one line naming the fault and one pointing to the help,
@@ -159,8 +177,19 @@ TEST(MesonTableOperands, ShowEachMesonsWholeRecord)
     EXPECT_EQ(r.Value("baryon number"), "0");
     EXPECT_EQ(r.Value("PDG code"), std::to_string(m.pdgEncoding));
     EXPECT_EQ(r.Value("stable"), "no");
-    if (m.lifetime == 0) {
+    if (m.lifetime == 0 && m.width == 0) {
       EXPECT_EQ(r.Value("lifetime"), "not set (0)");
+    } else if (m.lifetime == 0) {
+      // Derived from the width: hbar / width, hbar = 6.582119569e-22 MeV s
+      // (CODATA 2018); the units library's constant is an earlier
+      // edition's (6.58211899e-22), 1e-7 apart, so the check allows 1e-6.
+      const std::string derived = "not set (0); from the width, hbar/width: ";
+      const std::string shown = r.Value("lifetime");
+      ASSERT_TRUE(shown.starts_with(derived)) << shown;
+      const std::optional<double> value =
+        ReadDouble(shown.substr(derived.size(), shown.size() - derived.size() - 3));
+      ASSERT_TRUE(value && shown.ends_with(" ns")) << shown;
+      EXPECT_NEAR(*value, 6.582119569e-13 / m.width, 1e-6 * *value) << "lifetime from the width";
     } else {
       ExpectValue(r.Value("lifetime"), m.lifetime / CLHEP::ns, "ns", "lifetime");
     }
