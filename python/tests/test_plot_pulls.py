@@ -219,8 +219,8 @@ def test_a_pull_beyond_three_errors_either_way_is_red():
     finally:
         pyplot.close(drawn)
     for position, (pull, expected) in enumerate(cases):
-        colour = next((name for spec, name in colours.items()
-                       if matplotlib.colors.to_rgba(spec) == got[position]), got[position])
+        colour = next((name for written, name in colours.items()
+                       if matplotlib.colors.to_rgba(written) == got[position]), got[position])
         assert colour == expected, (names[position], pull)
 
 
