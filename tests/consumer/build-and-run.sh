@@ -102,8 +102,12 @@ case $way in
       local way=$1 dir=$work/$1 package found
       shift
       echo "--- the package found through $way"
+      # The installed package's files are dated by the clock of their
+      # install, which may run ahead of the files' own (a build with the
+      # clock moved): without regeneration rules ninja does not re-run CMake
+      # over them for ever. Each way is configured afresh anyway.
       "$cmake" -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@"
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_SUPPRESS_REGENERATION=ON "$@"
       for package in Zefmesons ZefParticles; do
         found=$(cache_value "${package}_DIR" "$dir")
         case $(realpath "$found") in

@@ -57,8 +57,13 @@ done
 expected=$(sed -n 's/^It prints `\([^`]*\)`.*/\1/p' "$readme")
 [ -n "$expected" ] || fail "the README does not say what app.cc prints"
 
+# The installed package's files are dated by the clock of their install,
+# which may run ahead of the files' own (a build with the clock moved):
+# without regeneration rules ninja does not re-run CMake over them for ever.
+# This configure runs every time anyway.
 "$cmake" -S "$work/src" -B "$work/cmake" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DCMAKE_SUPPRESS_REGENERATION=ON
 "$cmake" --build "$work/cmake"
 printed=$("$work/cmake/app")
 [ "$printed" = "$expected" ] || fail "app (CMake) prints '$printed', the README says '$expected'"
