@@ -23,8 +23,8 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 root=$1
-libdir=$2
-data=$3
+libdir=$(realpath "$2")
+data=$(realpath "$3")
 python=${PYTHON:-/usr/bin/python3}
 
 fail() {
@@ -45,14 +45,18 @@ compgen -G "$package/_zefmesons*.so" >/dev/null || fail "the package has no exte
 
 export PYTHONPATH=$root/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$libdir
 export PYTHONDONTWRITEBYTECODE=1 MPLCONFIGDIR=$scratch/matplotlib
-"$python" - "$root" "$data/mass_width_2025.txt" <<'PY' || fail "the unpacked module does not work"
+# Run from the scratch directory, so that nothing of a source tree beside
+# the caller is importable: the module must come from the package's own
+# directory, and the libraries from LIBDIR, even where ROOT is / itself.
+(cd "$scratch" && "$python" - "$package" "$libdir" "$data/mass_width_2025.txt") <<'PY' ||
+  fail "the unpacked module does not work"
 import os, sys
 
-root, edition = (os.path.realpath(p) for p in sys.argv[1:])
-inside = os.path.join(root, "")  # root with one trailing slash, "/" itself alike
+package, libdir, edition = (os.path.realpath(p) for p in sys.argv[1:])
 import zefmesons
 
-assert os.path.realpath(zefmesons.__file__).startswith(inside), zefmesons.__file__
+for module in (zefmesons, zefmesons._zefmesons):
+    assert os.path.dirname(os.path.realpath(module.__file__)) == package, module.__file__
 assert zefmesons.particles() == [], "importing made something"
 zefmesons.construct()
 kaon = zefmesons.KaonPlus()
@@ -67,9 +71,11 @@ with open("/proc/self/maps") as maps:
               if ".so" in line}
 for soname in ("libZefmesons.so.1", "libZefParticles.so.1"):
     ours = [path for path in loaded if os.path.basename(path).startswith(soname)]
-    assert ours and all(path.startswith(inside) for path in ours), (soname, ours)
+    assert ours and all(os.path.dirname(path) == libdir for path in ours), (soname, ours)
 print("python3-zefmesons:", repr(kaon).split()[0], "and", len(rows), "comparison rows from",
-      os.path.dirname(zefmesons.__file__))
+      os.path.dirname(zefmesons.__file__), "with", ", ".join(sorted(
+          os.path.basename(path) for path in loaded if os.path.basename(path).startswith("libZef"))),
+      "from", libdir)
 PY
 
 figure=$scratch/pulls.png

@@ -57,18 +57,30 @@ done
 dpkg-deb -f "$debs/libzefmesons-dev_${version}_${arch}.deb" Depends | grep -qE '(^|, )libzefparticles-dev \(= ' ||
   fail "libzefmesons-dev does not depend on libzefparticles-dev of its own version"
 
+# No installed program or library carries a search path: the libraries are
+# in a directory the dynamic linker searches (Debian policy 10.2).
+while IFS= read -r -d '' file; do
+  [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+  if search=$(LC_ALL=C readelf -d "$file" | grep -E '\((RPATH|RUNPATH)\)'); then
+    fail "${file#"$root"/} carries a search path: $search"
+  fi
+done < <(find "$root" -type f -print0)
+
 # The consumer, both ways; its script checks that the program loads both
-# libraries from the root.
+# libraries from the root. Unpacked there, not installed, the libraries are
+# found as the loader is told.
+export LD_LIBRARY_PATH=$libdir
 consumer=$root_dir/tests/consumer/build-and-run.sh
-for way in cmake pkg-config; do
-  echo "--- consumer with $way"
-  "$consumer" "$way" "$root/usr" "$libdir" "$scratch/$way"
-done
+# The pkg-config files hold the packages' prefix, /usr: pkg-config finds
+# the unpacked root as the system's root.
+echo "--- consumer with cmake"
+"$consumer" cmake "$root/usr" "$libdir" "$scratch/cmake"
+echo "--- consumer with pkg-config"
+PKG_CONFIG_SYSROOT_DIR=$root "$consumer" pkg-config "$root/usr" "$libdir" "$scratch/pkg-config"
 
 echo "--- meson-table"
 table=$root/usr/bin/meson-table
 [ -x "$table" ] || fail "the tools package has no usr/bin/meson-table"
-export LD_LIBRARY_PATH=$libdir
 for soname in libZefmesons.so.1 libZefParticles.so.1; do
   path=$(zef_loaded_path "$table" "$soname")
   [ "$(realpath "$path")" = "$(realpath "$libdir/$soname")" ] ||
