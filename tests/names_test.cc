@@ -8,6 +8,7 @@
 #include "PageSection.hh"
 #include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
+#include "PdgEditions.hh"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,8 @@ std::set<std::string> PdgSpellings(const ExpectedMeson& m, const PdgEntry& entry
 
 TEST(NamesTable, SpellsThePdgNamesAsTheEditionsWriteThem)
 {
+  ZEF_SKIP_WITHOUT_EDITION(ZEF_TEST_DATA_DIR "/mass_width_2024.txt");
+  ZEF_SKIP_WITHOUT_EDITION(ZEF_TEST_DATA_DIR "/mass_width_2025.txt");
   for (const char* edition : {"mass_width_2024.txt", "mass_width_2025.txt"}) {
     const std::map<int, PdgEntry> entries =
       ReadEdition(std::string(ZEF_TEST_DATA_DIR "/") + edition);
