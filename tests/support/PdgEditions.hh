@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <string>
 
-#define ZEF_SKIP_WITHOUT_EDITION(path)                                                 \
-  do {                                                                                 \
-    if (!std::filesystem::exists(std::string(path))) {                                 \
+#define ZEF_SKIP_WITHOUT_EDITION(path)                                              \
+  do {                                                                              \
+    if (!std::filesystem::exists(std::string(path))) {                              \
       GTEST_SKIP() << "skipped: no PDG edition " << (path) << " in this source (a " \
-                   << "repacked one leaves the editions out)";                        \
-    }                                                                                  \
+                   << "repacked one leaves the editions out)";                      \
+    }                                                                               \
   } while (false)
 
 #endif
