@@ -6,9 +6,9 @@
 #include "MesonAccessors.hh"
 #include "MesonData.hh"
 #include "PageSection.hh"
+#include "PdgEditions.hh"
 #include "ZefNames.hh"
 #include "ZefParticleDefinition.hh"
-#include "PdgEditions.hh"
 
 #include <gtest/gtest.h>
 
