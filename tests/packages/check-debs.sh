@@ -7,6 +7,7 @@
 # module from the root (python/tests/check-package.sh).
 #
 # Usage: tests/packages/check-debs.sh [DEB_DIR]   (default build/debs)
+# The Python check reads the tree's tests/data.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root_dir=$(cd "$here/../.." && pwd)
@@ -19,7 +20,9 @@ fail() {
   exit 1
 }
 
-version=$(cd "$root_dir" && dpkg-parsechangelog -S Version)
+# ZEF_DEB_VERSION: the packages' version where it is not the changelog's (a
+# repacked source's, 1.0.0+dfsg-1).
+version=${ZEF_DEB_VERSION:-$(cd "$root_dir" && dpkg-parsechangelog -S Version)}
 arch=$(dpkg --print-architecture)
 triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 scratch=$(mktemp -d)
