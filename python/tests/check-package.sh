@@ -55,8 +55,7 @@ if [ ! -f "$edition" ]; then
   echo "python3-zefmesons: skipped: the comparison and plot_pulls (no PDG edition in $data, a repacked source)"
   edition=
 fi
-(cd "$scratch" && "$python" - "$package" "$libdir" "$edition") <<'PY' ||
-  fail "the unpacked module does not work"
+(cd "$scratch" && "$python" - "$package" "$libdir" "$edition") <<'PY' || fail "the unpacked module does not work"
 import os, sys
 
 package, libdir = (os.path.realpath(p) for p in sys.argv[1:3])
