@@ -79,7 +79,7 @@ with open("/proc/self/maps") as maps:
 for soname in ("libZefmesons.so.1", "libZefParticles.so.1"):
     ours = [path for path in loaded if os.path.basename(path).startswith(soname)]
     assert ours and all(os.path.dirname(path) == libdir for path in ours), (soname, ours)
-print("python3-zefmesons:", repr(kaon).split()[0], "and", len(rows), "comparison rows from",
+print("python3-zefmesons:", kaon.name, "and", len(rows), "comparison rows from",
       os.path.dirname(zefmesons.__file__), "with", ", ".join(sorted(
           os.path.basename(path) for path in loaded if os.path.basename(path).startswith("libZef"))),
       "from", libdir)
