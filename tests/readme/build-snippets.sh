@@ -45,12 +45,19 @@ link_dir=$(mktemp -d /tmp/zef-readme.XXXXXX)
 trap 'rm -rf "$link_dir"' EXIT
 prefix=$link_dir/prefix
 ln -s "$installed" "$prefix"
+# The pkg-config files hold the real prefix of their install, which the
+# link is to keep out of the snippets: theirs are copies with the link's.
+# (The installed files themselves are checked by the consumer's test.)
+mkdir "$link_dir/pkgconfig"
+for pc in "$installed/$libdir/pkgconfig/"*.pc; do
+  sed "s|^prefix=.*|prefix=$prefix|" "$pc" >"$link_dir/pkgconfig/${pc##*/}"
+done
 
 rm -rf "$work"
 mkdir -p "$work/src"
 for name in app.cc CMakeLists.txt build-with-pkg-config.sh; do
-  snippet "$name" | sed "s|/opt/zefmesons/lib/|$prefix/$libdir/|g; s|/opt/zefmesons|$prefix|g" \
-    >"$work/src/$name"
+  snippet "$name" | sed "s|/opt/zefmesons/lib/pkgconfig|$link_dir/pkgconfig|g;
+    s|/opt/zefmesons/lib/|$prefix/$libdir/|g; s|/opt/zefmesons|$prefix|g" >"$work/src/$name"
   [ -s "$work/src/$name" ] || fail "the README has no snippet $name"
 done
 # shellcheck disable=SC2016  # the backquotes are the README's, not a command
