@@ -10,6 +10,28 @@ else()
   set(ZEF_ELF OFF)
 endif()
 
+# zef_set_install_rpath(<target> <path from the target's installed
+# directory to the installed library directory>): where the installed
+# library directory is one the dynamic linker searches anyway (a
+# distribution's /usr/lib/<multiarch>), the installed target carries no
+# search path, as a distribution's policy wants; under any other prefix it
+# carries $ORIGIN/<path>, so the install works wherever it is moved.
+set(zef_linker_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+if(NOT ZEF_ELF OR "${CMAKE_INSTALL_FULL_LIBDIR}" IN_LIST zef_linker_dirs)
+  set(ZEF_INSTALL_NEEDS_RPATH OFF)
+else()
+  set(ZEF_INSTALL_NEEDS_RPATH ON)
+endif()
+function(zef_set_install_rpath target path)
+  if(ZEF_INSTALL_NEEDS_RPATH)
+    if(path STREQUAL "")
+      set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    else()
+      set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${path}")
+    endif()
+  endif()
+endfunction()
+
 # Warning flags shared by every target of the project; with
 # ZEF_WARNINGS_AS_ERRORS, CMake's own switch makes them errors in whatever
 # form the compiler takes.

@@ -10,7 +10,10 @@ if(NOT ZEF_DOXYGEN OR NOT ZEF_AWK)
   return()
 endif()
 
-# The pages in the order the site lists them; mainpage is its front page.
+# The pages of docs/ in the order the site lists them; mainpage is its
+# front page, which begins with the README's introduction and list of pages
+# (cmake/ZefFrontPage.awk). After them come the manual page and NEWS, each
+# made a page at build time (cmake/ZefManPage.awk, cmake/ZefNewsPage.awk).
 set(ZEF_DOC_PAGES
   mainpage meson-table python contract building debian development)
 
@@ -45,14 +48,52 @@ set(ZEF_DOC_OUTPUT "${PROJECT_BINARY_DIR}/docs")
 set(ZEF_DOC_PAGE_DIR "${ZEF_DOC_OUTPUT}/pages")
 set(ZEF_DOC_HEADER_DIR "${ZEF_DOC_OUTPUT}/headers")
 set(zef_doc_pages)
+set(zef_front_page "${ZEF_DOC_OUTPUT}/front-page.md")
+add_custom_command(OUTPUT "${zef_front_page}"
+  COMMAND sh -c "\"$0\" -f \"$1\" \"$2\" \"$3\" >\"$4\"" "${ZEF_AWK}"
+    "${PROJECT_SOURCE_DIR}/cmake/ZefFrontPage.awk" "${PROJECT_SOURCE_DIR}/README.md"
+    "${PROJECT_SOURCE_DIR}/docs/mainpage.md" "${zef_front_page}"
+  DEPENDS "${PROJECT_SOURCE_DIR}/cmake/ZefFrontPage.awk" "${PROJECT_SOURCE_DIR}/README.md"
+    "${PROJECT_SOURCE_DIR}/docs/mainpage.md"
+  COMMENT "The site's front page from the README and docs/mainpage.md"
+  VERBATIM)
 foreach(page IN LISTS ZEF_DOC_PAGES)
   set(source "${PROJECT_SOURCE_DIR}/docs/${page}.md")
+  if(page STREQUAL "mainpage")
+    set(source "${zef_front_page}")
+  endif()
   set(site_page "${ZEF_DOC_PAGE_DIR}/${page}.md")
   add_custom_command(OUTPUT "${site_page}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${ZEF_DOC_PAGE_DIR}"
     COMMAND "${ZEF_AWK}" -v "page=${page}" -v "out=${site_page}"
       -f "${PROJECT_SOURCE_DIR}/cmake/ZefSitePage.awk" "${source}"
     DEPENDS "${source}" "${PROJECT_SOURCE_DIR}/cmake/ZefSitePage.awk"
+    COMMENT "Site page ${page}.md"
+    VERBATIM)
+  list(APPEND zef_doc_pages "${site_page}")
+endforeach()
+
+# The manual page as meson-table's build configures it; without the tool in
+# this build, configured here the same way.
+if(TARGET meson-table)
+  get_target_property(zef_manpage meson-table ZEF_MANPAGE)
+else()
+  string(TIMESTAMP ZEF_MANPAGE_DATE "%Y-%m-%d" UTC)
+  set(zef_manpage "${ZEF_DOC_OUTPUT}/meson-table.1")
+  configure_file("${PROJECT_SOURCE_DIR}/meson-table/meson-table.1.in" "${zef_manpage}" @ONLY)
+endif()
+foreach(made IN ITEMS "meson-table-1;meson_table_1;ZefManPage;${zef_manpage}"
+                      "news;news;ZefNewsPage;${PROJECT_SOURCE_DIR}/NEWS")
+  list(GET made 0 page)
+  list(GET made 1 label)
+  list(GET made 2 script)
+  list(GET made 3 source)
+  set(site_page "${ZEF_DOC_PAGE_DIR}/${page}.md")
+  add_custom_command(OUTPUT "${site_page}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${ZEF_DOC_PAGE_DIR}"
+    COMMAND "${ZEF_AWK}" -v "label=${label}" -v "out=${site_page}"
+      -f "${PROJECT_SOURCE_DIR}/cmake/${script}.awk" "${source}"
+    DEPENDS "${source}" "${PROJECT_SOURCE_DIR}/cmake/${script}.awk"
     COMMENT "Site page ${page}.md"
     VERBATIM)
   list(APPEND zef_doc_pages "${site_page}")

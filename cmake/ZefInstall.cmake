@@ -2,8 +2,9 @@
 # outside projects twice: as the CMake package Zefmesons (target
 # Zefmesons::Zefmesons, which finds the package ZefParticles again) and as
 # the pkg-config module zefmesons (which requires the module of the
-# particle-management layer, where there is one). Both descriptions are relative to where they
-# are installed. The bundled layer installs itself as its own package
+# particle-management layer, where there is one). The CMake package is
+# relative to where it is installed; the pkg-config file holds the prefix of
+# its install. The bundled layer installs itself as its own package
 # (toolkit_interface/CMakeLists.txt).
 include(CMakePackageConfigHelpers)
 include(ZefPkgConfig)
@@ -11,10 +12,9 @@ include(ZefPkgConfig)
 set(ZEF_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Zefmesons")
 
 # The bundled layer is installed beside the meson library; an ELF loader
-# finds it there through $ORIGIN.
-if(ZEF_ELF)
-  set_target_properties(Zefmesons PROPERTIES INSTALL_RPATH "$ORIGIN")
-endif()
+# finds it there through $ORIGIN, or through its own search where that
+# directory is a system one.
+zef_set_install_rpath(Zefmesons "")
 
 install(TARGETS Zefmesons
   EXPORT ZefmesonsTargets
@@ -55,5 +55,4 @@ elseif(ZEF_HOST_PARTICLES_PKGCONFIG)
 else()
   set(ZEF_PC_REQUIRES "")
 endif()
-zef_configure_pkgconfig(cmake/zefmesons.pc.in "${PROJECT_BINARY_DIR}/zefmesons.pc")
-install(FILES "${PROJECT_BINARY_DIR}/zefmesons.pc" DESTINATION "${ZEF_INSTALL_PKGCONFIGDIR}")
+zef_install_pkgconfig("${PROJECT_SOURCE_DIR}/cmake/zefmesons.pc.in" zefmesons)

@@ -9,42 +9,20 @@
 /// class-level accessors that return the same `ZefParticleDefinition*`:
 /// `Definition()`, `<Name>()` and `<Name>Definition()`, `<Name>` being the
 /// class name without `Zef` (ZefKaonPlus::Definition(),
-/// ZefKaonPlus::KaonPlus(), ZefKaonPlus::KaonPlusDefinition()). No object of
-/// a meson class is ever made.
-///
-/// - **Find or create.** The first call looks the particle's name ("kaon+",
-///   "kaon0L", "J/psi", ...) up in the particle table. A definition found
-///   there is adopted exactly as it is. Otherwise the class creates the
-///   definition from its own data and, for a light meson, builds and
-///   attaches its decay table. Either way the pointer is stored, and every
-///   later call returns it at once without touching the table.
-/// - **Never null.** A call that returns never returns null; a call that
-///   fails throws instead.
-/// - **Ownership.** The definition belongs to the particle table, its decay
-///   table to the definition. The library never releases either; the
-///   pointer stays valid for the whole process.
-/// - **Failures.** An exception from the particle-management layer or from
-///   the heap passes to the caller unchanged, and nothing is stored: the
-///   next call starts over with the lookup. If the failed call had already
-///   entered its definition into the table, the next call finds it and
-///   completes its decay table while it still has none.
-/// - **Threads.** First calls change the shared particle table: see
-///   \ref contract_threads "the threading rule" (docs/contract.md).
+/// ZefKaonPlus::KaonPlus(), ZefKaonPlus::KaonPlusDefinition()). The first
+/// call finds the definition in the particle table or makes it there; it is
+/// never null, belongs to the table and lives as long as the process.
+/// \ref contract "The contract" (docs/contract.md) gives what every class
+/// promises: its data, finding or creating, ownership, failures and threads.
 
 /// Makes the library's mesons group by group, each through its own
 /// `<Name>Definition()` accessor, in a fixed order. It keeps no state and
 /// catches nothing: a meson already made is returned as stored, and an
 /// exception from one meson stops the call there and passes to the caller.
 ///
-/// **Threads.** A class's first call must happen before any call of that
-/// class on another thread, through an operation that synchronises: the
-/// thread is started after it, joined, or hands over through a mutex or a
-/// release store read by an acquire load (a relaxed flag or a plain variable
-/// is no hand-over), and no first call may overlap another first call or any
-/// other use of the particle table, which first calls change. The whole rule
-/// is \ref contract_threads "on the contract page" (docs/contract.md); in
-/// practice, call ConstructParticle() once during set-up, before the threads
-/// that use the mesons start.
+/// **Threads.** Call ConstructParticle() once during set-up, before the
+/// threads that use the mesons start; the whole rule is
+/// \ref contract_threads "the threading rule" (docs/contract.md).
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): stateless; copying is harmless
 class ZEFMESONS_API ZefMesonConstructor
 {

@@ -5,6 +5,8 @@
 #
 # Usage: check_layer_symbols.sh path/to/libZefParticles.so
 set -eu
+# nm's output is parsed: untranslated, whatever the caller's locale.
+export LC_ALL=C
 library=${1:?usage: $0 path/to/libZefParticles.so}
 symbols=$(nm -D --defined-only "$library" | c++filt)
 printf '%s\n' "$symbols" | grep -q 'ZefParticleTable::GetParticleTable' || {

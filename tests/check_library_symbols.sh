@@ -6,6 +6,9 @@
 # Usage: check_library_symbols.sh path/to/libZefmesons.so MesonClass...
 #   the meson classes as the build lists them (ZEF_MESON_CLASSES).
 set -euo pipefail
+# nm's and readelf's words are parsed below: theirs untranslated, whatever
+# the caller's locale.
+export LC_ALL=C
 
 library=${1:?usage: $0 path/to/libZefmesons.so MesonClass...}
 shift

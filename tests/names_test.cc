@@ -6,6 +6,7 @@
 #include "MesonAccessors.hh"
 #include "MesonData.hh"
 #include "PageSection.hh"
+#include "PdgEditions.hh"
 #include "ZefCatalogue.hh"
 #include "ZefMesonConstructor.hh"
 #include "ZefNames.hh"
@@ -136,6 +137,8 @@ std::set<std::string> PdgSpellings(const ExpectedMeson& m, const PdgEntry& entry
 
 TEST(Names, SpellsThePdgNamesAsTheEditionsWriteThem)
 {
+  ZEF_SKIP_WITHOUT_EDITION(ZEF_TEST_DATA_DIR "/mass_width_2024.txt");
+  ZEF_SKIP_WITHOUT_EDITION(ZEF_TEST_DATA_DIR "/mass_width_2025.txt");
   for (const char* edition : {"mass_width_2024.txt", "mass_width_2025.txt"}) {
     const std::map<int, PdgEntry> entries =
       ReadEdition(std::string(ZEF_TEST_DATA_DIR "/") + edition);

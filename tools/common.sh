@@ -119,11 +119,11 @@ zef_abi_build_dir() {
 }
 
 zef_abi_soname() {
-  readelf -d "$1" | sed -n 's/.*(SONAME).*\[\(.*\)\]$/\1/p'
+  LC_ALL=C readelf -d "$1" | sed -n 's/.*(SONAME).*\[\(.*\)\]$/\1/p'
 }
 
 zef_abi_has_debug_info() {
-  readelf -S -W "$1" | grep -q '\.debug_info'
+  LC_ALL=C readelf -S -W "$1" | grep -q '\.debug_info'
 }
 
 # Options that keep a baseline free of the paths, the source locations and

@@ -23,8 +23,8 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 root=$1
-libdir=$2
-data=$3
+libdir=$(realpath "$2")
+data=$(realpath "$3")
 python=${PYTHON:-/usr/bin/python3}
 
 fail() {
@@ -45,36 +45,53 @@ compgen -G "$package/_zefmesons*.so" >/dev/null || fail "the package has no exte
 
 export PYTHONPATH=$root/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$libdir
 export PYTHONDONTWRITEBYTECODE=1 MPLCONFIGDIR=$scratch/matplotlib
-"$python" - "$root" "$data/mass_width_2025.txt" <<'PY' || fail "the unpacked module does not work"
+# Run from the scratch directory, so that nothing of a source tree beside
+# the caller is importable: the module must come from the package's own
+# directory, and the libraries from LIBDIR, even where ROOT is / itself.
+# A repacked source holds no PDG edition: the comparison and the figure
+# are then skipped, and said to be.
+edition=$data/mass_width_2025.txt
+if [ ! -f "$edition" ]; then
+  echo "python3-zefmesons: skipped: the comparison and plot_pulls (no PDG edition in $data, a repacked source)"
+  edition=
+fi
+(cd "$scratch" && "$python" - "$package" "$libdir" "$edition") <<'PY' || fail "the unpacked module does not work"
 import os, sys
 
-root, edition = (os.path.realpath(p) for p in sys.argv[1:])
-inside = os.path.join(root, "")  # root with one trailing slash, "/" itself alike
+package, libdir = (os.path.realpath(p) for p in sys.argv[1:3])
+edition = sys.argv[3] and os.path.realpath(sys.argv[3])
 import zefmesons
 
-assert os.path.realpath(zefmesons.__file__).startswith(inside), zefmesons.__file__
+for module in (zefmesons, zefmesons._zefmesons):
+    assert os.path.dirname(os.path.realpath(module.__file__)) == package, module.__file__
 assert zefmesons.particles() == [], "importing made something"
 zefmesons.construct()
 kaon = zefmesons.KaonPlus()
 assert (kaon.name, kaon.pdg, len(kaon.decays)) == ("kaon+", 321, 6), repr(kaon)
 assert len(zefmesons.particles()) == 28
-rows = zefmesons.compare_pdg(edition)
+rows = zefmesons.compare_pdg(edition) if edition else []
 beyond = [row["name"] for row in rows if row["beyond_three_errors"]]
-assert len(rows) == 28 and len(beyond) == 7, beyond
+assert not edition or (len(rows) == 28 and len(beyond) == 7), beyond
 with open("/proc/self/maps") as maps:
     # The sixth field, the path, may hold blanks.
     loaded = {os.path.realpath(line.rstrip("\n").split(None, 5)[-1]) for line in maps
               if ".so" in line}
 for soname in ("libZefmesons.so.1", "libZefParticles.so.1"):
     ours = [path for path in loaded if os.path.basename(path).startswith(soname)]
-    assert ours and all(path.startswith(inside) for path in ours), (soname, ours)
-print("python3-zefmesons:", repr(kaon).split()[0], "and", len(rows), "comparison rows from",
-      os.path.dirname(zefmesons.__file__))
+    assert ours and all(os.path.dirname(path) == libdir for path in ours), (soname, ours)
+print("python3-zefmesons:", kaon.name, "and", len(rows), "comparison rows from",
+      os.path.dirname(zefmesons.__file__), "with", ", ".join(sorted(
+          os.path.basename(path) for path in loaded if os.path.basename(path).startswith("libZef"))),
+      "from", libdir)
 PY
 
+if [ -z "$edition" ]; then
+  echo "python3-zefmesons: imported and used from the unpacked package"
+  exit 0
+fi
 figure=$scratch/pulls.png
 # matplotlib may say it is building its font cache; only a failure is shown.
-"$python" -m zefmesons.plot_pulls "$data/mass_width_2025.txt" -o "$figure" >"$scratch/plot.log" 2>&1 ||
+"$python" -m zefmesons.plot_pulls "$edition" -o "$figure" >"$scratch/plot.log" 2>&1 ||
   fail "plot_pulls from the package exited $?: $(cat "$scratch/plot.log")"
 [ "$(head -c 8 "$figure" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "plot_pulls wrote no PNG"

@@ -2,8 +2,11 @@
 meson-table and the test data, and a fresh interpreter for each scenario
 that depends on what the process has made so far."""
 
+import inspect
 import json
 import os
+import pathlib
+import re
 import subprocess
 import sys
 import textwrap
@@ -39,6 +42,32 @@ def expected_mesons():
 @pytest.fixture(scope="session")
 def data_dir():
     return _required_path("ZEF_TEST_DATA")
+
+
+def pytest_runtest_setup(item):
+    """The Particle Data Group's editions (mass_width_<year>.txt) are left
+    out of a repacked source: a test that names one, in its code, its
+    parameters or a file its code names (a page whose examples it runs), is
+    skipped where that file is absent, and says why."""
+    data = os.environ.get("ZEF_TEST_DATA")
+    function = getattr(item, "function", None)
+    if not data or function is None:
+        return
+    named = inspect.getsource(function)
+    for name in function.__code__.co_names:
+        value = function.__globals__.get(name)
+        if isinstance(value, pathlib.PurePath) and value.is_file():
+            named += value.read_text(encoding="utf-8")
+    callspec = getattr(item, "callspec", None)
+    if callspec is not None:
+        named += repr(callspec.params)
+    for edition in sorted(set(re.findall(r"mass_width_(\d{4}|\{edition\})\.txt", named))):
+        years = [callspec.params["edition"]] if edition == "{edition}" and callspec else [edition]
+        for year in years:
+            path = os.path.join(data, f"mass_width_{year}.txt")
+            if not os.path.exists(path):
+                pytest.skip(f"no PDG edition {path} in this source (a repacked one leaves "
+                            "the editions out)")
 
 
 @pytest.fixture(scope="session")

@@ -4,11 +4,14 @@
 # (every meson class's <Name>(), left out of the definition all of them
 # share), a changed signature and a changed type, and pass on an added
 # function. The removed accessor must also fail the package build's symbols
-# check (debian/check-symbols). What the checks print about a deliberate
-# break is shown indented under "expected:", as the failure this test wants.
+# check (debian/check-symbols). Each case prints one line: what caught the
+# break, or that the addition passed; the checks' own reports are shown only
+# when a case goes otherwise.
 #
 # Usage: tests/abi/check-abi-catches-breaks.sh
 set -euo pipefail
+# The tools' reports are searched for their words: untranslated ones.
+export LC_ALL=C
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tools/common.sh
 source "$root/tools/common.sh"
@@ -63,7 +66,6 @@ apply_case() {
 
 for row in "${cases[@]}"; do
   IFS='|' read -r name expected text <<<"$row"
-  echo "--- $name"
   tree=$scratch/$name
   zef_copy_tree "$tree"
   if ! (cd "$tree" && apply_case "$name"); then
@@ -72,15 +74,20 @@ for row in "${cases[@]}"; do
   fi
   (zef_root=$tree && zef_abi_build "$tree/build") || { fail "$name: the changed tree does not build"; continue; }
   if report=$("$root/tools/check-abi" "$tree/build" 2>&1); then result=pass; else result=fail; fi
-  if [ "$expected" = fail ]; then
-    echo "  tools/check-abi on the deliberate break, expected: failure"
-  else
-    echo "  tools/check-abi on the addition, expected: success"
+  case_failed=0
+  if [ "$result" != "$expected" ]; then
+    fail "$name: tools/check-abi should $expected, it did $result"
+    case_failed=1
   fi
-  printf '%s\n' "$report" | sed 's/^/    /'
-  [ "$result" = "$expected" ] || fail "$name: tools/check-abi should $expected, it did $result"
   if [ -n "$text" ] && ! grep -qF "$text" <<<"$report"; then
     fail "$name: the report does not name '$text'"
+    case_failed=1
+  fi
+  [ "$case_failed" -eq 0 ] || printf '%s\n' "$report" | sed 's/^/    /' >&2
+  if [ "$expected" = fail ]; then
+    summary="$name: caught by tools/check-abi (its report names ${text})"
+  else
+    summary="$name: passed tools/check-abi, as an addition should"
   fi
 
   if [ "$name" = removed_accessor ]; then
@@ -95,16 +102,23 @@ for row in "${cases[@]}"; do
       mkdir -p "$stage/$package/usr/lib/$multiarch"
       cp "$library" "$stage/$package/usr/lib/$multiarch/$soname"
     done
+    case_failed=0
     if symbols=$(cd "$root" && debian/check-symbols "$stage" 2>&1); then
       fail "$name: debian/check-symbols accepted a library that lost a symbol"
+      case_failed=1
     fi
-    grep -q '^-.*_ZN11ZefKaonPlus8KaonPlusEv' <<<"$symbols" ||
-      fail "$name: debian/check-symbols did not report the lost _ZN11ZefKaonPlus8KaonPlusEv:"$'\n'"$symbols"
-    grep -q 'libZefParticles' <<<"$symbols" &&
-      fail "$name: debian/check-symbols reported the intact libZefParticles:"$'\n'"$symbols"
-    echo "  debian/check-symbols on the deliberate break, expected: failure"
-    printf '%s\n' "$symbols" | grep -E '^(-|dpkg-gensymbols|check-symbols)' | sed 's/^/    /' || true
+    if ! grep -q '^-.*_ZN11ZefKaonPlus8KaonPlusEv' <<<"$symbols"; then
+      fail "$name: debian/check-symbols did not report the lost _ZN11ZefKaonPlus8KaonPlusEv"
+      case_failed=1
+    fi
+    if grep -q 'libZefParticles' <<<"$symbols"; then
+      fail "$name: debian/check-symbols reported the intact libZefParticles"
+      case_failed=1
+    fi
+    [ "$case_failed" -eq 0 ] || printf '%s\n' "$symbols" | sed 's/^/    /' >&2
+    summary+=" and by debian/check-symbols (the lost _ZN11ZefKaonPlus8KaonPlusEv)"
   fi
+  echo "$summary"
 done
 
 [ "$failed" -eq 0 ] && echo "tools/check-abi and the symbols file catch every deliberate break"

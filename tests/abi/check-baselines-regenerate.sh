@@ -10,6 +10,8 @@
 #
 # Usage: tests/abi/check-baselines-regenerate.sh [BUILD_DIR]   (default build/abi)
 set -euo pipefail
+# The tools' reports are searched for their words: untranslated ones.
+export LC_ALL=C
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=tools/common.sh
 source "$root/tools/common.sh"

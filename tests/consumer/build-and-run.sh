@@ -2,12 +2,16 @@
 # Zefmesons as an outside project meets it.
 #
 #   build-and-run.sh install BUILD_DIR PREFIX
-#       installs the build into an empty PREFIX and checks what it holds;
+#       installs the build into an empty PREFIX and checks what it holds
+#       and the search paths of its programs and libraries
+#       (ZEF_INSTALLED_RUNPATH=none: a build for a system directory, none);
 #   build-and-run.sh cmake PREFIX LIBDIR WORK_DIR
 #   build-and-run.sh pkg-config PREFIX LIBDIR WORK_DIR
 #       builds this directory's consumer against the install in PREFIX
 #       (libraries in LIBDIR) with find_package (CLHEP made unfindable) or
-#       with a plain compiler command line from pkg-config, checks that it
+#       with a plain compiler command line from pkg-config (its flags
+#       normalised paths; PKG_CONFIG_SYSROOT_DIR for packages unpacked into
+#       a scratch root), checks that it
 #       loads the installed libraries, and runs it; with find_package, it
 #       does so twice, finding the package through PREFIX and through
 #       Zefmesons_DIR alone, and checks that asking for version 0.9 fails;
@@ -91,6 +95,33 @@ case $way in
     if probe=$(grep -rl 'ZefOperation' "$prefix"); then
       fail "installed files hold the tests' operation probe:"$'\n'"$probe"
     fi
+    # The installed programs and libraries find the project's libraries by
+    # a search path relative to themselves, so the install works where it
+    # is; a build for a directory the dynamic linker searches anyway
+    # (ZEF_INSTALLED_RUNPATH=none) gives them none.
+    elves=0
+    while IFS= read -r -d '' file; do
+      [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+      elves=$((elves + 1))
+      dynamic=$(LC_ALL=C readelf -d "$file")
+      runpath=$(sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p' <<<"$dynamic")
+      if [ "${ZEF_INSTALLED_RUNPATH:-origin}" = none ] ||
+        ! grep -q '(NEEDED).*\[libZef' <<<"$dynamic"; then
+        [ -z "$runpath" ] || fail "${file#"$prefix"/} carries the search path '$runpath'"
+      else
+        # shellcheck disable=SC2016  # $ORIGIN is the loader's word, literally
+        case $runpath in
+          '$ORIGIN' | '$ORIGIN/'*) ;;
+          *) fail "${file#"$prefix"/} carries the search path '$runpath', not one from \$ORIGIN" ;;
+        esac
+      fi
+    done < <(find "$prefix" -type f -print0)
+    [ "$elves" -gt 0 ] || fail "the install holds no program or library"
+    if [ "${ZEF_INSTALLED_RUNPATH:-origin}" != none ] && [ -x "$prefix/bin/meson-table" ]; then
+      check_loaded_from "$prefix/bin/meson-table" "$prefix"
+      env -u LD_LIBRARY_PATH "$prefix/bin/meson-table" --version >/dev/null ||
+        fail "the installed meson-table does not run from $prefix"
+    fi
     ;;
   cmake)
     operands 3 "$@"
@@ -102,8 +133,12 @@ case $way in
       local way=$1 dir=$work/$1 package found
       shift
       echo "--- the package found through $way"
+      # The installed package's files are dated by the clock of their
+      # install, which may run ahead of the files' own (a build with the
+      # clock moved): without regeneration rules ninja does not re-run CMake
+      # over them for ever. Each way is configured afresh anyway.
       "$cmake" -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
-        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@"
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_SUPPRESS_REGENERATION=ON "$@"
       for package in Zefmesons ZefParticles; do
         found=$(cache_value "${package}_DIR" "$dir")
         case $(realpath "$found") in
@@ -146,7 +181,19 @@ case $way in
       fail "pkg-config found zefmesons in ${pcfiledir[*]}, not in $libdir/pkgconfig"
     printed=$("$pkg_config" --cflags --libs zefmesons) || fail "pkg-config cannot resolve zefmesons"
     mapfile -d '' -t flags < <(zef_pkg_config_words "$printed")
+    # Each directory a flag names is a normalised absolute path: no ".",
+    # "..", doubled or trailing slash.
+    for flag in "${flags[@]}"; do
+      case $flag in
+        -I* | -L*)
+          path=${flag:2}
+          [ "$path" = "$(realpath -ms -- "$path")" ] ||
+            fail "pkg-config's flag $flag is not a normalised path ($(realpath -ms -- "$path"))"
+          ;;
+      esac
+    done
     mapfile -d '' -t pc_libdir < <(zef_pkg_config_words "$("$pkg_config" --variable=libdir zefmesons)")
+    pc_libdir=("${PKG_CONFIG_SYSROOT_DIR:-}${pc_libdir[*]}")
     "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror "$here/main.cc" \
       -DZEF_PACKAGE_VERSION="\"$("$pkg_config" --modversion zefmesons)\"" \
       -o "$work/consumer" "${flags[@]}" -Wl,-rpath,"${pc_libdir[*]}"

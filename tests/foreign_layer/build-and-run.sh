@@ -37,7 +37,9 @@ cmake=${CMAKE:-cmake}
 cxx=${CXX:-c++}
 pkg_config=${PKG_CONFIG:-pkg-config}
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
+# A library preloaded into every process (a clock shifter, say) comes before
+# the sanitizer's runtime, which works after it all the same.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:verify_asan_link_order=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 fail() {
@@ -55,7 +57,11 @@ zefmesons=$work/zefmesons
 # nothing.
 common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$sanitize")
 installs=(-DCMAKE_INSTALL_LIBDIR=lib)
-finds=(-DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+# The projects that find an install read files dated by the clock of that
+# install, which may run ahead of the files' own (a build with the clock
+# moved): without regeneration rules ninja does not re-run CMake over them for
+# ever. Each is configured afresh anyway.
+finds=(-DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_SUPPRESS_REGENERATION=ON)
 
 echo "--- the foreign layer"
 "$cmake" -S "$here/layer" -B "$work/layer-build" "${common[@]}" "${installs[@]}" \
@@ -78,7 +84,7 @@ if bundled=$(find "$zefmesons" \( -name 'libZefParticles*' -o -name ZefParticles
   -name 'zefparticles.pc' -o -name 'ZefParticleTable.hh' -o -name 'ZefString.hh' \) | grep .); then
   fail "the install holds parts of the bundled layer:"$'\n'"$bundled"
 fi
-readelf -d "$zefmesons/lib/libZefmesons.so.1" | grep -q "NEEDED.*\[libHostParticles\.so\.3\]" ||
+LC_ALL=C readelf -d "$zefmesons/lib/libZefmesons.so.1" | grep -q "NEEDED.*\[libHostParticles\.so\.3\]" ||
   fail "libZefmesons is not linked against the foreign layer"
 
 echo "--- the checking program against the installed package"

@@ -58,7 +58,11 @@ Result RunWith(const Invocation& run)
       posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
       break;
     case Stdout::Closed:
-      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      // Open for reading only, where a write fails with EBADF as on a
+      // closed descriptor. A descriptor left closed is taken by the first
+      // file the program opens, or a library preloaded into it (a clock
+      // shifter's shared memory, say), and the writes would land there.
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_RDONLY, 0);
       break;
     case Stdout::ClosedPipe:
       EXPECT_EQ(pipe(pipeEnds), 0);
@@ -71,7 +75,11 @@ Result RunWith(const Invocation& run)
   if (!run.input.empty()) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, run.input.c_str(), O_RDONLY, 0);
   }
-  if (run.closeStdin) posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+  // Open for writing only: a read fails with EBADF, and the descriptor is
+  // not free for the next file opened (as with stdout above).
+  if (run.closeStdin) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   // The test's environment, with each of run.environment's variables in
   // place of one of the same name.
   std::vector<std::string> environment = run.environment;

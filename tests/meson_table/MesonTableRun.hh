@@ -23,7 +23,7 @@ enum class Stdout
 {
   File,        // a file the test reads back
   DevFull,     // every write fails: no space left
-  Closed,      // not open at all
+  Closed,      // no descriptor to write to: every write fails as bad
   ClosedPipe,  // a pipe whose reader has gone
 };
 
@@ -32,9 +32,9 @@ struct Invocation
   std::vector<std::string> args;
   Stdout out = Stdout::File;
   bool ignoreSigpipe = false;
-  std::string directory = {};  // to run in; empty: the test's own
-  std::string input = {};      // file on stdin; empty: the test's own stdin
-  bool closeStdin = false;
+  std::string directory = {};                 // to run in; empty: the test's own
+  std::string input = {};                     // file on stdin; empty: the test's own stdin
+  bool closeStdin = false;                    // no descriptor to read from: every read fails as bad
   std::vector<std::string> environment = {};  // NAME=VALUE beyond the test's own
   std::string program = MESON_TABLE_PATH;
 };

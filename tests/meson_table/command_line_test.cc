@@ -2,6 +2,7 @@
 // --version, and the exit status of every output that cannot be written.
 
 #include "MesonTableRun.hh"
+#include "PdgEditions.hh"
 
 #include <gtest/gtest.h>
 #include <csignal>
@@ -84,6 +85,7 @@ TEST(MesonTableCommandLine, AUsageErrorIsOneLineAndAPointerToTheHelp)
 // and --help acting where it stands.
 TEST(MesonTableCommandLine, TakesOptionsTheWayGnuToolsDo)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   struct Case
   {
     std::vector<std::string> args;
@@ -181,6 +183,7 @@ const std::vector<std::vector<std::string>> kEveryOutput = {
 // of output.
 TEST(MesonTableOutput, AFailedWriteIsReportedWithItsOwnStatus)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   struct Target
   {
     Stdout out;
@@ -225,6 +228,7 @@ TEST(MesonTableOutput, AFailedWriteOutranksWhatWasFound)
 // usual, or, where SIGPIPE is ignored, with the write-error status.
 TEST(MesonTableOutput, AReaderThatHasGoneEndsItQuietly)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   for (const std::vector<std::string>& args : kEveryOutput) {
     SCOPED_TRACE(CommandLine(args));
 

@@ -3,6 +3,7 @@
 // output.
 
 #include "MesonTableRun.hh"
+#include "PdgEditions.hh"
 
 #include <CLHEP/Units/PhysicalConstants.h>
 #include <CLHEP/Units/SystemOfUnits.h>
@@ -89,6 +90,7 @@ double LifetimeFromWidth(double widthInMeV)
 // charge of a negative code is the opposite of the listed one.
 TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   const Result run = RunMesonTable({"--compare-pdg", kEdition2025, "--csv"});
   ExpectExit(run, 0);
   EXPECT_EQ(run.err, "");
@@ -140,6 +142,7 @@ TEST(MesonTableComparePdg, ComparesEveryMesonWithThe2025Edition)
 // counts those more than three errors away in mass or width.
 TEST(MesonTableComparePdg, ReadableFormCountsTheMesonsFarOff)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   std::string farOff;
   int count = 0;
   for (const ExpectedMeson& m : ExpectedMesons()) {
@@ -240,6 +243,8 @@ TEST(MesonTableComparePdg, TheLastLineCountsAndNamesTheMesonsFarOff)
 // Bs width, which the two editions give differently.
 TEST(MesonTableComparePdg, ReadsEachEditionAsItStandsWithAGroup)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2024);
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   struct Case
   {
     std::string file;

@@ -3,6 +3,7 @@
 // form.
 
 #include "MesonTableRun.hh"
+#include "PdgEditions.hh"
 
 #include <CLHEP/Units/PhysicalConstants.h>
 #include <CLHEP/Units/SystemOfUnits.h>
@@ -303,6 +304,7 @@ TEST(MesonTableOperands, TheMagneticMomentIsInMeVPerTeslaInEachForm)
 // rest still shown.
 TEST(MesonTableOperands, ChooseTheRowsOfEveryForm)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   struct Case
   {
     std::vector<std::string> args;

@@ -7,6 +7,7 @@
 # module from the root (python/tests/check-package.sh).
 #
 # Usage: tests/packages/check-debs.sh [DEB_DIR]   (default build/debs)
+# The Python check reads the tree's tests/data.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root_dir=$(cd "$here/../.." && pwd)
@@ -19,7 +20,9 @@ fail() {
   exit 1
 }
 
-version=$(cd "$root_dir" && dpkg-parsechangelog -S Version)
+# ZEF_DEB_VERSION: the packages' version where it is not the changelog's (a
+# repacked source's, 1.0.0+dfsg-1).
+version=${ZEF_DEB_VERSION:-$(cd "$root_dir" && dpkg-parsechangelog -S Version)}
 arch=$(dpkg --print-architecture)
 triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 scratch=$(mktemp -d)
@@ -57,18 +60,30 @@ done
 dpkg-deb -f "$debs/libzefmesons-dev_${version}_${arch}.deb" Depends | grep -qE '(^|, )libzefparticles-dev \(= ' ||
   fail "libzefmesons-dev does not depend on libzefparticles-dev of its own version"
 
+# No installed program or library carries a search path: the libraries are
+# in a directory the dynamic linker searches (Debian policy 10.2).
+while IFS= read -r -d '' file; do
+  [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+  if search=$(LC_ALL=C readelf -d "$file" | grep -E '\((RPATH|RUNPATH)\)'); then
+    fail "${file#"$root"/} carries a search path: $search"
+  fi
+done < <(find "$root" -type f -print0)
+
 # The consumer, both ways; its script checks that the program loads both
-# libraries from the root.
+# libraries from the root. Unpacked there, not installed, the libraries are
+# found as the loader is told.
+export LD_LIBRARY_PATH=$libdir
 consumer=$root_dir/tests/consumer/build-and-run.sh
-for way in cmake pkg-config; do
-  echo "--- consumer with $way"
-  "$consumer" "$way" "$root/usr" "$libdir" "$scratch/$way"
-done
+# The pkg-config files hold the packages' prefix, /usr: pkg-config finds
+# the unpacked root as the system's root.
+echo "--- consumer with cmake"
+"$consumer" cmake "$root/usr" "$libdir" "$scratch/cmake"
+echo "--- consumer with pkg-config"
+PKG_CONFIG_SYSROOT_DIR=$root "$consumer" pkg-config "$root/usr" "$libdir" "$scratch/pkg-config"
 
 echo "--- meson-table"
 table=$root/usr/bin/meson-table
 [ -x "$table" ] || fail "the tools package has no usr/bin/meson-table"
-export LD_LIBRARY_PATH=$libdir
 for soname in libZefmesons.so.1 libZefParticles.so.1; do
   path=$(zef_loaded_path "$table" "$soname")
   [ "$(realpath "$path")" = "$(realpath "$libdir/$soname")" ] ||

@@ -45,20 +45,32 @@ link_dir=$(mktemp -d /tmp/zef-readme.XXXXXX)
 trap 'rm -rf "$link_dir"' EXIT
 prefix=$link_dir/prefix
 ln -s "$installed" "$prefix"
+# The pkg-config files hold the real prefix of their install, which the
+# link is to keep out of the snippets: theirs are copies with the link's.
+# (The installed files themselves are checked by the consumer's test.)
+mkdir "$link_dir/pkgconfig"
+for pc in "$installed/$libdir/pkgconfig/"*.pc; do
+  sed "s|^prefix=.*|prefix=$prefix|" "$pc" >"$link_dir/pkgconfig/${pc##*/}"
+done
 
 rm -rf "$work"
 mkdir -p "$work/src"
 for name in app.cc CMakeLists.txt build-with-pkg-config.sh; do
-  snippet "$name" | sed "s|/opt/zefmesons/lib/|$prefix/$libdir/|g; s|/opt/zefmesons|$prefix|g" \
-    >"$work/src/$name"
+  snippet "$name" | sed "s|/opt/zefmesons/lib/pkgconfig|$link_dir/pkgconfig|g;
+    s|/opt/zefmesons/lib/|$prefix/$libdir/|g; s|/opt/zefmesons|$prefix|g" >"$work/src/$name"
   [ -s "$work/src/$name" ] || fail "the README has no snippet $name"
 done
 # shellcheck disable=SC2016  # the backquotes are the README's, not a command
 expected=$(sed -n 's/^It prints `\([^`]*\)`.*/\1/p' "$readme")
 [ -n "$expected" ] || fail "the README does not say what app.cc prints"
 
+# The installed package's files are dated by the clock of their install,
+# which may run ahead of the files' own (a build with the clock moved):
+# without regeneration rules ninja does not re-run CMake over them for ever.
+# This configure runs every time anyway.
 "$cmake" -S "$work/src" -B "$work/cmake" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DCMAKE_SUPPRESS_REGENERATION=ON
 "$cmake" --build "$work/cmake"
 printed=$("$work/cmake/app")
 [ "$printed" = "$expected" ] || fail "app (CMake) prints '$printed', the README says '$expected'"
