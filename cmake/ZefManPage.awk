@@ -2,7 +2,7 @@
 # site in Markdown, so the site shows the page `man meson-table` shows: its
 # sections as headings, each .TP item as a list item with its term, bold as
 # code, italics as emphasis, a .nf block as a fenced block. It knows the
-# requests and escapes the page uses (.TH .SH .SS .PP .TP .RS .RE .nf .fi,
+# requests and escapes the page uses (.TH .SH .SS .PP .TP .RS .RE .br .nf .fi,
 # the font requests .B .I and their alternations, \f, \-, \(en, \(lq, \(rq, \(->,
 # \e, \&) and fails on any other, so a page that grows a new one is not
 # rendered wrongly. Text is escaped for Doxygen's Markdown.
@@ -133,6 +133,8 @@ block { print (item ? "  " : "") unescape($0) > out; next }
 /^\.PP/ { paragraph(); next }
 /^\.TP/ { paragraph(); term = 1; next }
 /^\.RS/ || /^\.RE/ { next }
+# A line break within a paragraph, as in the synopsis.
+/^\.br/ { print (item ? "  " : "") "<br>" > out; next }
 /^\.nf/ { print "" > out; print (item ? "  " : "") "```" > out; block = 1; next }
 /^\.(B|I|BR|RB|BI|IB|IR|RI)( |$)/ {
   request = substr($1, 2)
