@@ -105,6 +105,9 @@ class Decays : public ::testing::Test
     Plant("zef_test_kmu3", 0.493677 * 1000, 1, [](ZefDecayTable& t) {
       t.Insert(new ZefKL3DecayChannel("zef_test_kmu3", 1, "pi0", "mu+", "nu_mu"));
     });
+    Plant("zef_test_kmu3_neutral", 497.614, 0, [](ZefDecayTable& t) {
+      t.Insert(new ZefKL3DecayChannel("zef_test_kmu3_neutral", 1, "pi-", "mu+", "nu_mu"));
+    });
     // Tables that cannot be decayed.
     Plant("zef_test_below", 200, 0, [](ZefDecayTable& t) {
       t.Insert(new ZefPhaseSpaceDecayChannel("zef_test_below", 1, 2, "gamma", "gamma", "", ""));
@@ -227,6 +230,37 @@ std::vector<double> Linear(double a, double b, int bins)
   std::vector<double> edges;
   for (int i = 0; i <= bins; ++i) edges.push_back(a + (b - a) * i / bins);
   return edges;
+}
+
+// The integral of f on [a, b] by Simpson's rule over `steps` (even)
+// intervals.
+double Simpson(double a, double b, int steps, const std::function<double(double)>& f)
+{
+  const double h = (b - a) / steps;
+  double sum = f(a) + f(b);
+  for (int k = 1; k < steps; ++k) sum += (k % 2 == 1 ? 4 : 2) * f(a + k * h);
+  return sum * h / 3;
+}
+
+// The mean and its standard error of one number per event, accumulated over
+// a run's batches without keeping them (a million events of rows would not
+// fit a test's memory).
+struct Moment
+{
+  double n = 0, sum = 0, squares = 0;
+  void Add(double v) { n += 1, sum += v, squares += v * v; }
+  double Mean() const { return sum / n; }
+  double Error() const { return std::sqrt((squares / n - Mean() * Mean()) / n); }
+};
+
+Moment MomentOf(const Generator& generator, std::uint64_t events,
+                const std::function<double(const Batch&, std::size_t)>& value)
+{
+  Moment moment;
+  generator.Run(0, events, 4, [&](const Batch& batch) {
+    for (std::size_t ev = 0; ev < batch.Events(); ++ev) moment.Add(value(batch, ev));
+  });
+  return moment;
 }
 
 // Every field of every row, for comparing runs exactly.
@@ -461,6 +495,41 @@ TEST_F(Decays, FollowKrollWadaInThePionDalitzDecay)
   EXPECT_LT(ChiSquareP(observedAngle, Expected(cosEdges, n, [](double) { return 1.0; })), 1e-3);
 }
 
+// The form factor's slope seen in the mean of x = m_ee^2 / M^2, which a
+// histogram of 40 000 events cannot resolve: the slope a moves <x> by
+// 2 a var(x), 3.4 % of <x> from a = +0.0335 to -0.0335. The exact mean,
+// integral of x dGamma/dx over integral of dGamma/dx, with Kroll-Wada's
+// dGamma/dx ~ (1/x)(1 - x)^3 (1 + nu^2 / 2x) beta (1 + a x)^2 integrated by
+// Simpson's rule in v, x = nu^2 exp(v^2) (smooth where beta vanishes).
+// 2 000 000 events (seed 43); tolerance 4 standard errors of the mean
+// (the sign turned lies 14 of them away, a = 0 seven).
+TEST_F(Decays, GiveThePionDalitzDecayItsFormFactorsSlope)
+{
+  const double M = 134.9766;
+  const double me = 0.51099895;
+  const double nu2 = 4 * me * me / (M * M);
+  const auto mean = [&](double a) {
+    const auto integral = [&](int power) {
+      return Simpson(0, std::sqrt(-std::log(nu2)), 4000, [&](double v) {
+        const double x = nu2 * std::exp(v * v);
+        const double beta = std::sqrt(std::max(0.0, 1 - nu2 / x));
+        const double f = 1 + a * x;
+        return std::pow(x, power) * 2 * v * (1 - x) * (1 - x) * (1 - x) * (1 + nu2 / (2 * x)) *
+               beta * f * f;
+      });
+    };
+    return integral(1) / integral(0);
+  };
+  const Generator generator(Meson("zef_test_dalitz"), Seeded(43));
+  const Moment x = MomentOf(generator, 2000000, [&](const Batch& batch, std::size_t ev) {
+    const std::size_t s = batch.starts[ev];
+    return Mass2(batch.rows[s + 1], batch.rows[s + 2]) / (M * M);
+  });
+  EXPECT_NEAR(x.Mean(), mean(0.0335), 4 * x.Error());
+  // The negative control: the slope's sign turned is far outside.
+  EXPECT_GT(std::abs(x.Mean() - mean(-0.0335)), 8 * x.Error());
+}
+
 // The KL3 density, transcribed from Chounet, Gaillard and Gaillard (Phys.
 // Rep. 4 (1972) 199) and the PDG's review of the K_l3 form factors, with
 // f+(t) = 1 + lambda+ t / m_pi+^2 and xi from lambda0: the test's own copy.
@@ -572,6 +641,64 @@ TEST_F(Decays, GiveKmu3ItsLeptonAndPionSpectra)
   EXPECT_GT(ChiSquareP(piObserved, normalised(pi, n)), 1e-3);
   EXPECT_GT(ChiSquareP(muObserved, normalised(mu, n)), 1e-3);
   EXPECT_LT(ChiSquareP(muObserved, normalised(muSwapped, n)), 1e-3);
+}
+
+// The scalar form factor seen in the mean pion energy of Kmu3, for the
+// charged and the neutral kaon's slopes (PDG, the K+- and K0L listings'
+// linear fits): lambda0 = lambda+ in place of the measured lambda0 moves
+// <E_pi> by 12 (charged) and 16 (neutral) standard errors of 1 000 000
+// events. The exact mean: the KL3 density integrated over the Dalitz plot,
+// E_l between the bounds the l nu pair's two-body decay gives at E_pi
+// (PDG's review of kinematics; Simpson's rule, exact there for the density
+// quadratic in E_l), E_pi = m_pi + (E_max - m_pi)(1 - cos u) / 2 and
+// Simpson's rule in u, which smooths the plot's square-root ends.
+// 1 000 000 events each (seed 47); tolerance 4 standard errors.
+TEST_F(Decays, GiveKmu3ItsScalarFormFactor)
+{
+  struct Case
+  {
+    const char* meson;
+    double MK, mpi, lambdaPlus, lambdaZero;
+  };
+  const double mmu = 105.6583755;
+  const std::vector<Case> cases = {
+    {"zef_test_kmu3", 0.493677 * 1000, 134.9766, 0.0296, 0.0196},
+    {"zef_test_kmu3_neutral", 497.614, 139.5701, 0.0271, 0.0138},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meson);
+    const double piMax = (c.MK * c.MK + c.mpi * c.mpi - mmu * mmu) / (2 * c.MK);
+    // The density integrated over E_l at E_pi(u), times dE_pi / du, and
+    // times E_pi^power.
+    const auto slice = [&](double lp, double l0, int power, double u) {
+      const double epi = c.mpi + (piMax - c.mpi) * (1 - std::cos(u)) / 2;
+      const double jacobian = (piMax - c.mpi) * std::sin(u) / 2;
+      const double t = c.MK * c.MK + c.mpi * c.mpi - 2 * c.MK * epi;
+      if (t <= mmu * mmu || epi <= c.mpi) return 0.0;
+      const double w = std::sqrt(t);
+      const double estar = (t + mmu * mmu) / (2 * w), pstar = (t - mmu * mmu) / (2 * w);
+      const double ppi = std::sqrt(epi * epi - c.mpi * c.mpi);
+      const double lo = ((c.MK - epi) * estar - ppi * pstar) / w;
+      const double hi = ((c.MK - epi) * estar + ppi * pstar) / w;
+      const double across = Simpson(
+        lo, hi, 2, [&](double el) { return Kl3Density(c.MK, c.mpi, mmu, lp, l0, epi, el); });
+      return across * jacobian * std::pow(epi, power);
+    };
+    const auto mean = [&](double lp, double l0) {
+      const auto integral = [&](int power) {
+        return Simpson(
+          0, std::numbers::pi, 2000, [&](double u) { return slice(lp, l0, power, u); });
+      };
+      return integral(1) / integral(0);
+    };
+    const Generator generator(Meson(c.meson), Seeded(47));
+    const Moment energy = MomentOf(generator, 1000000, [&](const Batch& batch, std::size_t ev) {
+      return batch.rows[batch.starts[ev] + 1].e;
+    });
+    EXPECT_NEAR(energy.Mean(), mean(c.lambdaPlus, c.lambdaZero), 4 * energy.Error());
+    // The negative control: no scalar term beyond f+'s is far outside.
+    EXPECT_GT(std::abs(energy.Mean() - mean(c.lambdaPlus, c.lambdaPlus)), 8 * energy.Error());
+  }
 }
 
 // The primary's channels chosen by their ratios over the table's sum, the

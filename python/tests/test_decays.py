@@ -1,9 +1,14 @@
 """decay() and final_states() against meson-table --decay --csv and
 --final-states, the same events from 1 and 8 threads and from a split run,
-their errors, and plot_decays' three pictures."""
+the events' random numbers against numpy's Philox, their errors,
+plot_decays' three pictures, and meson-table's progress bar on a terminal
+alone."""
 
 import csv
 import io
+import math
+import os
+import pty
 import subprocess
 import sys
 
@@ -108,3 +113,108 @@ def test_plot_decays_draws_three_pictures(tmp_path):
                          capture_output=True, text=True)
     assert bad.returncode == 2
     assert bad.stderr.startswith("zefmesons.plot_decays: ")
+
+
+def philox_uniforms(seed, event, lane, n):
+    """Event `event`'s first n uniforms of `seed` from numpy's Philox4x64-10:
+    the generator's key is (seed, 0) and the counter of the event's first
+    four words (event, 0, lane, 0); numpy's Philox(key=k, counter=c) gives
+    Random123's words at counter c + 1, the 256-bit counter's words least
+    significant first. A uniform is a word's top 53 bits times 2^-53."""
+    counter = (event + (lane << 128) - 1) % (1 << 256)
+    words = numpy.random.Philox(key=seed, counter=counter).random_raw(n)
+    return [(int(w) >> 11) * 2.0**-53 for w in words]
+
+
+@pytest.mark.parametrize("seed,first_event", [
+    (0, 0),
+    (1, 0),
+    (2**64 - 1, 2**32 + 7),
+    (0x9E3779B97F4A7C15, 2**63 - 40),
+])
+def test_decay_draws_philox_as_numpy_does(seed, first_event):
+    """pi0 at rest, 30 events: the first uniform chooses the channel
+    (gamma gamma below 0.988, the table's ratio over its sum of 1), the next
+    two the first photon's direction, cos(theta) = 2 u1 - 1 and
+    phi = 2 pi u2, at p = M / 2 = 67.4883 MeV; with vertices the decay's
+    proper time is -tau log(u) of the event's second stream (lane 1), u the
+    word's top 53 bits plus a half, times 2^-53: t / -log(u) is one tau for
+    every event. Momenta within 1e-12 relative (the same formula; sin and
+    cos may differ in the last bit), tau within 1e-12."""
+    n = 30
+    array = zefmesons.decay("pi0", n, seed=seed, first_event=first_event, vertices=True)
+    taus = []
+    for event in range(first_event, first_event + n):
+        rows = array[array["event"] == event]
+        u = philox_uniforms(seed, event, 0, 3)
+        assert (len(rows) == 3) == (u[0] < 0.988), (seed, event, u[0])
+        if len(rows) == 3:
+            cos = 2 * u[1] - 1
+            sin = math.sqrt(1 - cos * cos)
+            phi = 2 * math.pi * u[2]
+            p = 134.9766 / 2
+            photon = rows[1]
+            expected = (p * sin * math.cos(phi), p * sin * math.sin(phi), p * cos)
+            assert (photon["px"], photon["py"], photon["pz"]) == pytest.approx(
+                expected, rel=1e-12, abs=1e-12 * p), (seed, event)
+        (word,) = numpy.random.Philox(
+            key=seed, counter=(event + (1 << 128) - 1) % (1 << 256)).random_raw(1)
+        opened = ((int(word) >> 11) + 0.5) * 2.0**-53
+        taus.append(rows[1]["t"] / -math.log(opened))
+    assert taus == pytest.approx([taus[0]] * n, rel=1e-12)
+    # The pi0's mean life, hbar / Gamma or its lifetime: 8.43e-8 ns.
+    assert taus[0] == pytest.approx(8.43e-8, rel=0.01)
+
+
+def run_with_stderr(meson_table, args, stderr_kind, tmp_path):
+    """meson-table's stdout, and what it wrote to a standard error that is a
+    terminal (a pseudo-terminal's other side read here), a file or a pipe."""
+    command = [meson_table, *args]
+    if stderr_kind == "terminal":
+        leader, follower = pty.openpty()
+        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=follower)
+        os.close(follower)
+        written = b""
+        while True:
+            try:
+                chunk = os.read(leader, 4096)
+            except OSError:  # EIO: the terminal's last writer has gone
+                break
+            if not chunk:
+                break
+            written += chunk
+        os.close(leader)
+        stdout = process.stdout.read()
+        process.stdout.close()
+        assert process.wait() == 0
+        return stdout, written
+    if stderr_kind == "file":
+        with open(tmp_path / "stderr", "wb") as stderr:
+            result = subprocess.run(command, stdout=subprocess.PIPE, stderr=stderr, check=True)
+        return result.stdout, (tmp_path / "stderr").read_bytes()
+    result = subprocess.run(command, capture_output=True, check=True)
+    return result.stdout, result.stderr
+
+
+def test_progress_bar_only_on_a_terminal_and_for_long_runs(meson_table, tmp_path):
+    """A million events or more: the bar on a terminal, redrawn in place
+    (carriage returns), reaching 100 % and erased at the end; nothing on a
+    file or a pipe, nor on a terminal for 999 999 events. Standard output
+    is the same in every case."""
+    long_run = ["--decay", "pi0", "-n", "1000000", "--seed", "2", "--threads", "2"]
+    outputs = {}
+    for kind in ("terminal", "file", "pipe"):
+        outputs[kind] = run_with_stderr(meson_table, long_run, kind, tmp_path)
+    stdout, bar = outputs["terminal"]
+    assert bar.startswith(b"\rmeson-table: pi0 ["), bar[:80]
+    assert bar.count(b"\rmeson-table: pi0 [") > 2
+    assert b"] 100 %" in bar
+    assert bar.endswith(b"\r\x1b[K")
+    assert outputs["file"] == (stdout, b"")
+    assert outputs["pipe"] == (stdout, b"")
+    assert stdout.startswith(b"pi0: 1000000 events from event 0, seed 2, at rest\n")
+
+    short_run = ["--decay", "pi0", "-n", "999999", "--seed", "2"]
+    short_stdout, short_bar = run_with_stderr(meson_table, short_run, "terminal", tmp_path)
+    assert short_bar == b""
+    assert short_stdout == run_with_stderr(meson_table, short_run, "pipe", tmp_path)[0]
