@@ -182,6 +182,7 @@ TEST(MesonTableComparePdg, ReadableFormCountsTheMesonsFarOff)
 // 3096.900 MeV, not 3096.9 beside an error of 0.006.
 TEST(MesonTableComparePdg, ReadableFormShowsTheFilesDigits)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   struct Case
   {
     const char* name;
@@ -215,6 +216,7 @@ TEST(MesonTableComparePdg, ReadableFormShowsTheFilesDigits)
 // each meson once however often it is named.
 TEST(MesonTableComparePdg, TheLastLineCountsAndNamesTheMesonsFarOff)
 {
+  ZEF_SKIP_WITHOUT_EDITION(kEdition2025);
   struct Case
   {
     std::vector<std::string> args;
