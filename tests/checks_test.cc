@@ -130,6 +130,17 @@ ExpectedMeson WithChannels(const char* name, const std::vector<ExpectedChannel>&
   return Transcribed(name, [&](ExpectedMeson& m) { m.channels = channels; });
 }
 
+// The charged kaons with other channels.
+ExpectedMeson KaonPlus(const std::vector<ExpectedChannel>& channels)
+{
+  return WithChannels("kaon+", channels);
+}
+
+ExpectedMeson KaonMinus(const std::vector<ExpectedChannel>& channels)
+{
+  return WithChannels("kaon-", channels);
+}
+
 ExpectedMeson WithoutTable(const char* name, const Change& change = {})
 {
   return Transcribed(name, [&](ExpectedMeson& m) {
@@ -550,12 +561,6 @@ TEST(Checks, TheLawsOfTheChannels)
 // Each channel's conjugate in the antiparticle's table, and their ratios.
 TEST(Checks, ConjugateChannels)
 {
-  const auto kaonPlus = [](const std::vector<ExpectedChannel>& channels) {
-    return WithChannels("kaon+", channels);
-  };
-  const auto kaonMinus = [](const std::vector<ExpectedChannel>& channels) {
-    return WithChannels("kaon-", channels);
-  };
   const std::vector<Case> cases = {
     {"kaon+ with a channel kaon- lacks",
      Light({Transcribed("kaon+",
@@ -590,18 +595,18 @@ TEST(Checks, ConjugateChannels)
       {"conjugate-channel", "kaon+", 5},
       {"conjugate-channel", "kaon+", 6}}},
     {"conjugates in any order, their daughters too",
-     Light({kaonPlus({Two("mu+", "nu_mu", 0.6), KL3Channel(0.4, "pi0", "e+", "nu_e")}),
-            kaonMinus({KL3Channel(0.4, "pi0", "e-", "anti_nu_e"), Two("anti_nu_mu", "mu-", 0.6)})}),
+     Light({KaonPlus({Two("mu+", "nu_mu", 0.6), KL3Channel(0.4, "pi0", "e+", "nu_e")}),
+            KaonMinus({KL3Channel(0.4, "pi0", "e-", "anti_nu_e"), Two("anti_nu_mu", "mu-", 0.6)})}),
      {"kaon+", "kaon-"},
      {}},
     {"a conjugate of another kind",
-     Light({kaonPlus({KL3Channel(1, "pi0", "e+", "nu_e")}),
-            kaonMinus({PhaseSpaceChannel(1, {"pi0", "e-", "anti_nu_e"})})}),
+     Light({KaonPlus({KL3Channel(1, "pi0", "e+", "nu_e")}),
+            KaonMinus({PhaseSpaceChannel(1, {"pi0", "e-", "anti_nu_e"})})}),
      {"kaon+"},
      {{"conjugate-channel", "kaon+", 1}}},
     {"one conjugate answers for one channel",
-     Light({kaonPlus({Two("mu+", "nu_mu", 0.3), Two("mu+", "nu_mu", 0.3)}),
-            kaonMinus({Two("mu-", "anti_nu_mu", 0.3), Two("e-", "anti_nu_e", 0.3)})}),
+     Light({KaonPlus({Two("mu+", "nu_mu", 0.3), Two("mu+", "nu_mu", 0.3)}),
+            KaonMinus({Two("mu-", "anti_nu_mu", 0.3), Two("e-", "anti_nu_e", 0.3)})}),
      {"kaon+", "kaon-"},
      {{"conjugate-channel", "kaon+", 2},
       {"ratio-sum-low", "kaon+"},
@@ -620,8 +625,8 @@ TEST(Checks, ConjugateChannels)
        "kaon0L channel 3 (pi- e+ nu_e): warning: ratio 0.2034, the conjugate kaon0L channel 4 "
        "(pi+ e- anti_nu_e) 0.2021: (G - Gbar) / (G + Gbar) = +0.00321 [cp-asymmetry]"}}},
     {"kaon+ and kaon- with unequal ratios, both checked: one warning",
-     Light({kaonPlus({Two("mu+", "nu_mu", 0.6), Two("e+", "nu_e", 0.4)}),
-            kaonMinus({Two("mu-", "anti_nu_mu", 0.6), Two("e-", "anti_nu_e", 0.3)})}),
+     Light({KaonPlus({Two("mu+", "nu_mu", 0.6), Two("e+", "nu_e", 0.4)}),
+            KaonMinus({Two("mu-", "anti_nu_mu", 0.6), Two("e-", "anti_nu_e", 0.3)})}),
      {"kaon+", "kaon-"},
      {{"cp-asymmetry", "kaon+", 2}, {"ratio-sum-low", "kaon-"}}},
     {"the library's conjugate tables: charged kaons, neutral kaons, kaon0L with itself",
@@ -731,12 +736,6 @@ ExpectedMeson KStarMinus(int parity, std::vector<ExpectedChannel> channels)
 // changes, or a neutrino is made, only in a weak decay.
 TEST(Checks, TheInteractionOfEachChannel)
 {
-  const auto kaonPlus = [](const std::vector<ExpectedChannel>& channels) {
-    return WithChannels("kaon+", channels);
-  };
-  const auto kaonMinus = [](const std::vector<ExpectedChannel>& channels) {
-    return WithChannels("kaon-", channels);
-  };
   const std::vector<Case> cases = {
     {"D+ into K+ K+ pi-: Delta S = 2",
      Light({WithChannels("D+", {PhaseSpaceChannel(1, {"kaon+", "kaon+", "pi-"})}),
@@ -748,9 +747,9 @@ TEST(Checks, TheInteractionOfEachChannel)
        "D+ channel 1 (kaon+ kaon+ pi-): weak, and Delta S = +2, Delta C = -1: a weak decay "
        "changes each flavour by one unit at most [flavour-change]"}}},
     {"kaon+ into pi+ pi+ e- anti_nu_e: Delta S = -Delta Q",
-     Light({kaonPlus({Two("mu+", "nu_mu", 0.6),
+     Light({KaonPlus({Two("mu+", "nu_mu", 0.6),
                       PhaseSpaceChannel(0.4, {"pi+", "pi+", "e-", "anti_nu_e"})}),
-            kaonMinus({Two("mu-", "anti_nu_mu", 0.6),
+            KaonMinus({Two("mu-", "anti_nu_mu", 0.6),
                        PhaseSpaceChannel(0.4, {"pi-", "pi-", "e+", "nu_e"})})}),
      {"kaon+"},
      {{"delta-s-delta-q",
