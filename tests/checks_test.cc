@@ -670,40 +670,26 @@ TEST(Checks, TheSumOfTheRatios)
 }
 
 // The particles beyond the mesons that a host's table holds, as it defines
-// them: the Particle Data Group's 2025 mass and width table gives tau
-// 1.77693E+00 GeV, width 2.267E-12 GeV, and p 9.3827208816E-01 GeV.
-std::vector<Particle> TausAndProtons()
+// them.
+std::vector<Particle> HostParticles()
 {
-  const auto lepton = [](const char* name, int code, double mass, double charge, int number) {
-    return Particle{.name = name,
-                    .mass = mass,
-                    .width = mass > 0 ? 2.267e-9 : 0,
-                    .charge = charge,
-                    .doubledSpin = 1,
-                    .type = "lepton",
-                    .leptonNumber = number,
-                    .code = code,
-                    .subType = code % 2 == 0 ? "nu_tau" : "tau"};
-  };
-  const auto nucleon = [](const char* name, int code, double charge, int parity, int number) {
-    return Particle{.name = name,
-                    .mass = 938.27208816,
-                    .charge = charge,
-                    .doubledSpin = 1,
-                    .parity = parity,
-                    .doubledIsospin = 1,
-                    .doubledIsospin3 = number,
-                    .type = "baryon",
-                    .baryonNumber = number,
-                    .code = code,
-                    .subType = "nucleon"};
-  };
-  return {lepton("tau-", 15, 1776.93, -1, +1),
-          lepton("tau+", -15, 1776.93, +1, -1),
-          lepton("nu_tau", 16, 0, 0, +1),
-          lepton("anti_nu_tau", -16, 0, 0, -1),
-          nucleon("proton", 2212, +1, +1, +1),
-          nucleon("anti_proton", -2212, -1, -1, -1)};
+  std::vector<Particle> particles;
+  for (const HostParticle& p : TausAndProtons()) {
+    particles.push_back(Particle{.name = p.name,
+                                 .mass = p.mass,
+                                 .width = p.width,
+                                 .charge = p.charge,
+                                 .doubledSpin = 1,
+                                 .parity = p.parity,
+                                 .doubledIsospin = p.doubledIsospin,
+                                 .doubledIsospin3 = p.doubledIsospin3,
+                                 .type = p.type,
+                                 .leptonNumber = p.leptonNumber,
+                                 .baryonNumber = p.baryonNumber,
+                                 .code = p.code,
+                                 .subType = p.subType});
+  }
+  return particles;
 }
 
 // A meson beyond the library's, with its antiparticle's code its own
@@ -899,7 +885,7 @@ TEST(Checks, EveryParticleTheDefinitionsHold)
       WithChannels("J/psi", {Two("proton", "anti_proton", 0.0021)})},
      {},
      {{"ratio-sum-low", "Ds+"}, {"ratio-sum-low", "Ds-"}, {"ratio-sum-low", "J/psi"}},
-     TausAndProtons()},
+     HostParticles()},
     {"Ds+ into tau+ and the other neutrino",
      {WithChannels("Ds+", {Two("tau+", "anti_nu_tau", 1)}),
       WithChannels("Ds-", {Two("tau-", "nu_tau", 1)})},
@@ -908,7 +894,7 @@ TEST(Checks, EveryParticleTheDefinitionsHold)
        "Ds+",
        1,
        "Ds+ channel 1 (tau+ anti_nu_tau): tau number not conserved: 0 -> -2 [tau-number]"}},
-     TausAndProtons()},
+     HostParticles()},
     {"J/psi into p pi-",
      {WithChannels("J/psi", {Two("proton", "pi-", 0.5), Two("anti_proton", "pi+", 0.5)}),
       Transcribed("pi+"),
@@ -919,7 +905,7 @@ TEST(Checks, EveryParticleTheDefinitionsHold)
        1,
        "J/psi channel 1 (proton pi-): baryon number not conserved: 0 -> +1 [baryon-number]"},
       {"baryon-number", "J/psi", 2}},
-     TausAndProtons()},
+     HostParticles()},
     {"the proton with its antiparticle's parity",
      {},
      {"proton"},
@@ -929,7 +915,7 @@ TEST(Checks, EveryParticleTheDefinitionsHold)
        "proton: parity +1, but its antiparticle anti_proton has +1, not -1 (a fermion's "
        "antiparticle has the opposite parity) [cpt]"}},
      [] {
-       std::vector<Particle> particles = TausAndProtons();
+       std::vector<Particle> particles = HostParticles();
        particles.back().parity = +1;
        return particles;
      }()},
