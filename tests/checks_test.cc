@@ -130,6 +130,17 @@ ExpectedMeson WithChannels(const char* name, const std::vector<ExpectedChannel>&
   return Transcribed(name, [&](ExpectedMeson& m) { m.channels = channels; });
 }
 
+// The charged kaons with other channels.
+ExpectedMeson KaonPlus(const std::vector<ExpectedChannel>& channels)
+{
+  return WithChannels("kaon+", channels);
+}
+
+ExpectedMeson KaonMinus(const std::vector<ExpectedChannel>& channels)
+{
+  return WithChannels("kaon-", channels);
+}
+
 ExpectedMeson WithoutTable(const char* name, const Change& change = {})
 {
   return Transcribed(name, [&](ExpectedMeson& m) {
@@ -550,12 +561,6 @@ TEST(Checks, TheLawsOfTheChannels)
 // Each channel's conjugate in the antiparticle's table, and their ratios.
 TEST(Checks, ConjugateChannels)
 {
-  const auto kaonPlus = [](const std::vector<ExpectedChannel>& channels) {
-    return WithChannels("kaon+", channels);
-  };
-  const auto kaonMinus = [](const std::vector<ExpectedChannel>& channels) {
-    return WithChannels("kaon-", channels);
-  };
   const std::vector<Case> cases = {
     {"kaon+ with a channel kaon- lacks",
      Light({Transcribed("kaon+",
@@ -590,18 +595,18 @@ TEST(Checks, ConjugateChannels)
       {"conjugate-channel", "kaon+", 5},
       {"conjugate-channel", "kaon+", 6}}},
     {"conjugates in any order, their daughters too",
-     Light({kaonPlus({Two("mu+", "nu_mu", 0.6), KL3Channel(0.4, "pi0", "e+", "nu_e")}),
-            kaonMinus({KL3Channel(0.4, "pi0", "e-", "anti_nu_e"), Two("anti_nu_mu", "mu-", 0.6)})}),
+     Light({KaonPlus({Two("mu+", "nu_mu", 0.6), KL3Channel(0.4, "pi0", "e+", "nu_e")}),
+            KaonMinus({KL3Channel(0.4, "pi0", "e-", "anti_nu_e"), Two("anti_nu_mu", "mu-", 0.6)})}),
      {"kaon+", "kaon-"},
      {}},
     {"a conjugate of another kind",
-     Light({kaonPlus({KL3Channel(1, "pi0", "e+", "nu_e")}),
-            kaonMinus({PhaseSpaceChannel(1, {"pi0", "e-", "anti_nu_e"})})}),
+     Light({KaonPlus({KL3Channel(1, "pi0", "e+", "nu_e")}),
+            KaonMinus({PhaseSpaceChannel(1, {"pi0", "e-", "anti_nu_e"})})}),
      {"kaon+"},
      {{"conjugate-channel", "kaon+", 1}}},
     {"one conjugate answers for one channel",
-     Light({kaonPlus({Two("mu+", "nu_mu", 0.3), Two("mu+", "nu_mu", 0.3)}),
-            kaonMinus({Two("mu-", "anti_nu_mu", 0.3), Two("e-", "anti_nu_e", 0.3)})}),
+     Light({KaonPlus({Two("mu+", "nu_mu", 0.3), Two("mu+", "nu_mu", 0.3)}),
+            KaonMinus({Two("mu-", "anti_nu_mu", 0.3), Two("e-", "anti_nu_e", 0.3)})}),
      {"kaon+", "kaon-"},
      {{"conjugate-channel", "kaon+", 2},
       {"ratio-sum-low", "kaon+"},
@@ -620,8 +625,8 @@ TEST(Checks, ConjugateChannels)
        "kaon0L channel 3 (pi- e+ nu_e): warning: ratio 0.2034, the conjugate kaon0L channel 4 "
        "(pi+ e- anti_nu_e) 0.2021: (G - Gbar) / (G + Gbar) = +0.00321 [cp-asymmetry]"}}},
     {"kaon+ and kaon- with unequal ratios, both checked: one warning",
-     Light({kaonPlus({Two("mu+", "nu_mu", 0.6), Two("e+", "nu_e", 0.4)}),
-            kaonMinus({Two("mu-", "anti_nu_mu", 0.6), Two("e-", "anti_nu_e", 0.3)})}),
+     Light({KaonPlus({Two("mu+", "nu_mu", 0.6), Two("e+", "nu_e", 0.4)}),
+            KaonMinus({Two("mu-", "anti_nu_mu", 0.6), Two("e-", "anti_nu_e", 0.3)})}),
      {"kaon+", "kaon-"},
      {{"cp-asymmetry", "kaon+", 2}, {"ratio-sum-low", "kaon-"}}},
     {"the library's conjugate tables: charged kaons, neutral kaons, kaon0L with itself",
@@ -665,40 +670,26 @@ TEST(Checks, TheSumOfTheRatios)
 }
 
 // The particles beyond the mesons that a host's table holds, as it defines
-// them: the Particle Data Group's 2025 mass and width table gives tau
-// 1.77693E+00 GeV, width 2.267E-12 GeV, and p 9.3827208816E-01 GeV.
-std::vector<Particle> TausAndProtons()
+// them.
+std::vector<Particle> HostParticles()
 {
-  const auto lepton = [](const char* name, int code, double mass, double charge, int number) {
-    return Particle{.name = name,
-                    .mass = mass,
-                    .width = mass > 0 ? 2.267e-9 : 0,
-                    .charge = charge,
-                    .doubledSpin = 1,
-                    .type = "lepton",
-                    .leptonNumber = number,
-                    .code = code,
-                    .subType = code % 2 == 0 ? "nu_tau" : "tau"};
-  };
-  const auto nucleon = [](const char* name, int code, double charge, int parity, int number) {
-    return Particle{.name = name,
-                    .mass = 938.27208816,
-                    .charge = charge,
-                    .doubledSpin = 1,
-                    .parity = parity,
-                    .doubledIsospin = 1,
-                    .doubledIsospin3 = number,
-                    .type = "baryon",
-                    .baryonNumber = number,
-                    .code = code,
-                    .subType = "nucleon"};
-  };
-  return {lepton("tau-", 15, 1776.93, -1, +1),
-          lepton("tau+", -15, 1776.93, +1, -1),
-          lepton("nu_tau", 16, 0, 0, +1),
-          lepton("anti_nu_tau", -16, 0, 0, -1),
-          nucleon("proton", 2212, +1, +1, +1),
-          nucleon("anti_proton", -2212, -1, -1, -1)};
+  std::vector<Particle> particles;
+  for (const HostParticle& p : TausAndProtons()) {
+    particles.push_back(Particle{.name = p.name,
+                                 .mass = p.mass,
+                                 .width = p.width,
+                                 .charge = p.charge,
+                                 .doubledSpin = 1,
+                                 .parity = p.parity,
+                                 .doubledIsospin = p.doubledIsospin,
+                                 .doubledIsospin3 = p.doubledIsospin3,
+                                 .type = p.type,
+                                 .leptonNumber = p.leptonNumber,
+                                 .baryonNumber = p.baryonNumber,
+                                 .code = p.code,
+                                 .subType = p.subType});
+  }
+  return particles;
 }
 
 // A meson beyond the library's, with its antiparticle's code its own
@@ -731,12 +722,6 @@ ExpectedMeson KStarMinus(int parity, std::vector<ExpectedChannel> channels)
 // changes, or a neutrino is made, only in a weak decay.
 TEST(Checks, TheInteractionOfEachChannel)
 {
-  const auto kaonPlus = [](const std::vector<ExpectedChannel>& channels) {
-    return WithChannels("kaon+", channels);
-  };
-  const auto kaonMinus = [](const std::vector<ExpectedChannel>& channels) {
-    return WithChannels("kaon-", channels);
-  };
   const std::vector<Case> cases = {
     {"D+ into K+ K+ pi-: Delta S = 2",
      Light({WithChannels("D+", {PhaseSpaceChannel(1, {"kaon+", "kaon+", "pi-"})}),
@@ -748,9 +733,9 @@ TEST(Checks, TheInteractionOfEachChannel)
        "D+ channel 1 (kaon+ kaon+ pi-): weak, and Delta S = +2, Delta C = -1: a weak decay "
        "changes each flavour by one unit at most [flavour-change]"}}},
     {"kaon+ into pi+ pi+ e- anti_nu_e: Delta S = -Delta Q",
-     Light({kaonPlus({Two("mu+", "nu_mu", 0.6),
+     Light({KaonPlus({Two("mu+", "nu_mu", 0.6),
                       PhaseSpaceChannel(0.4, {"pi+", "pi+", "e-", "anti_nu_e"})}),
-            kaonMinus({Two("mu-", "anti_nu_mu", 0.6),
+            KaonMinus({Two("mu-", "anti_nu_mu", 0.6),
                        PhaseSpaceChannel(0.4, {"pi-", "pi-", "e+", "nu_e"})})}),
      {"kaon+"},
      {{"delta-s-delta-q",
@@ -900,7 +885,7 @@ TEST(Checks, EveryParticleTheDefinitionsHold)
       WithChannels("J/psi", {Two("proton", "anti_proton", 0.0021)})},
      {},
      {{"ratio-sum-low", "Ds+"}, {"ratio-sum-low", "Ds-"}, {"ratio-sum-low", "J/psi"}},
-     TausAndProtons()},
+     HostParticles()},
     {"Ds+ into tau+ and the other neutrino",
      {WithChannels("Ds+", {Two("tau+", "anti_nu_tau", 1)}),
       WithChannels("Ds-", {Two("tau-", "nu_tau", 1)})},
@@ -909,7 +894,7 @@ TEST(Checks, EveryParticleTheDefinitionsHold)
        "Ds+",
        1,
        "Ds+ channel 1 (tau+ anti_nu_tau): tau number not conserved: 0 -> -2 [tau-number]"}},
-     TausAndProtons()},
+     HostParticles()},
     {"J/psi into p pi-",
      {WithChannels("J/psi", {Two("proton", "pi-", 0.5), Two("anti_proton", "pi+", 0.5)}),
       Transcribed("pi+"),
@@ -920,7 +905,7 @@ TEST(Checks, EveryParticleTheDefinitionsHold)
        1,
        "J/psi channel 1 (proton pi-): baryon number not conserved: 0 -> +1 [baryon-number]"},
       {"baryon-number", "J/psi", 2}},
-     TausAndProtons()},
+     HostParticles()},
     {"the proton with its antiparticle's parity",
      {},
      {"proton"},
@@ -930,7 +915,7 @@ TEST(Checks, EveryParticleTheDefinitionsHold)
        "proton: parity +1, but its antiparticle anti_proton has +1, not -1 (a fermion's "
        "antiparticle has the opposite parity) [cpt]"}},
      [] {
-       std::vector<Particle> particles = TausAndProtons();
+       std::vector<Particle> particles = HostParticles();
        particles.back().parity = +1;
        return particles;
      }()},

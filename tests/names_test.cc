@@ -3,6 +3,7 @@
 // against the Particle Data Group's own tables in tests/data, its lookups,
 // groups and suggestions, and the copy of the names on the tool's page.
 
+#include "FieldSpellings.hh"
 #include "MesonAccessors.hh"
 #include "MesonData.hh"
 #include "PageSection.hh"
@@ -179,58 +180,28 @@ TEST(Names, EverySpellingNamesOneMeson)
   }
 }
 
-// The spellings physicists type, each transcribed from the field's usage.
+// The spellings physicists type, each transcribed from the field's usage;
+// beside the field's shared ones, more of them and words that name none.
 TEST(Names, FindsTheFieldsSpellings)
 {
-  struct Case
-  {
-    const char* spelling;
-    const char* meson;  // null: none
-  };
-  const std::vector<Case> cases = {
-    {"K+", "kaon+"},
-    {"K-", "kaon-"},
-    {"K0", "kaon0"},
-    {"anti-K0", "anti_kaon0"},
-    {"K(S)0", "kaon0S"},
-    {"K(L)0", "kaon0L"},
-    {"K_S0", "kaon0S"},
-    {"K_L0", "kaon0L"},
-    {"eta'", "eta_prime"},
-    {"eta'(958)", "eta_prime"},
-    {"eta'(958)0", "eta_prime"},
-    {"D(s)+", "Ds+"},
-    {"D_s-", "Ds-"},
-    {"anti-D0", "anti_D0"},
-    {"eta(c)(1S)", "etac"},
-    {"eta_c", "etac"},
-    {"J/psi(1S)", "J/psi"},
-    {"B(s)0", "Bs0"},
-    {"B_s0", "Bs0"},
-    {"anti-B_s0", "anti_Bs0"},
-    {"anti-B(s)0", "anti_Bs0"},
-    {"anti-B0", "anti_B0"},
-    {"B(c)+", "Bc+"},
-    {"B_c-", "Bc-"},
-    {"Upsilon(1S)", "Upsiron"},
-    {"Upsilon", "Upsiron"},
-    {"pi0", "pi0"},
-    // Typed in Greek, as UTF-8.
-    {"π+", "pi+"},
-    {"π-", "pi-"},
-    {"π0", "pi0"},
-    {"η", "eta"},
-    {"η′", "eta_prime"},
-    {"J/ψ", "J/psi"},
-    {"Υ(1S)", "Upsiron"},
-    {"K0L", nullptr},  // no convention writes it so
-    {"k+", nullptr},   // case counts
-    {"kaon+ ", nullptr},
-    {"", nullptr},
-    {"gamma", nullptr},  // not a meson
-    {"anti-nu_mu", nullptr},
-  };
-  for (const Case& c : cases) {
+  std::vector<FieldSpelling> cases = FieldSpellings();
+  cases.insert(cases.end(),
+               {
+                 {"eta'(958)0", "eta_prime"},
+                 {"B_s0", "Bs0"},
+                 {"anti-B(s)0", "anti_Bs0"},
+                 {"Upsilon", "Upsiron"},
+                 {"pi0", "pi0"},
+                 {"π-", "pi-"},
+                 {"π0", "pi0"},
+                 {"K0L", nullptr},  // no convention writes it so
+                 {"k+", nullptr},   // case counts
+                 {"kaon+ ", nullptr},
+                 {"", nullptr},
+                 {"gamma", nullptr},  // not a meson
+                 {"anti-nu_mu", nullptr},
+               });
+  for (const FieldSpelling& c : cases) {
     const Meson* found = zef::catalogue::FindMeson(std::string_view(c.spelling));
     EXPECT_EQ(found == nullptr ? "(none)" : Text(found->name), Text(c.meson))
       << "'" << c.spelling << "'";

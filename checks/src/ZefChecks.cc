@@ -278,8 +278,9 @@ bool WholeThirds(double charge)
 // A sound charge in thirds of e.
 long long ChargeInThirds(const Particle& particle) { return std::llround(particle.charge * 3); }
 
-// kaon0L and kaon0S: mixtures of K0 and anti-K0, with codes of their own.
-bool Mixture(const Particle& particle) { return particle.code == 130 || particle.code == 310; }
+// kaon0L and kaon0S: mixtures of K0 and anti-K0, with codes of their own,
+// of no definite strangeness.
+bool Mixture(const Particle& particle) { return !physics::DefiniteStrangeness(particle.code); }
 
 bool IsMeson(const Particle& particle) { return particle.type == "meson"; }
 

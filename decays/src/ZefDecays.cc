@@ -152,10 +152,7 @@ class Resolver
       Channel channel;
       channel.ratio = layerChannel.GetBR();
       channel.parentMass = parentMass;
-      std::vector<std::string> names;
-      for (int d = 0; d < layerChannel.GetNumberOfDaughters(); ++d) {
-        names.emplace_back(layerChannel.GetDaughterName(d));
-      }
+      std::vector<std::string> names = physics::Daughters(layerChannel);
       if (dynamic_cast<const ZefKL3DecayChannel*>(&layerChannel) != nullptr) {
         channel.model = Model::KL3;
       } else if (dynamic_cast<const ZefDalitzDecayChannel*>(&layerChannel) != nullptr) {

@@ -47,9 +47,6 @@ using Mesons = std::vector<const ZefParticleDefinition*>;
 // `mesons` in their order, each once: the first time it is given.
 Mesons EachOnce(const Mesons& mesons);
 
-// The daughters' names, as many as the channel has.
-std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel);
-
 std::string Row(const ZefParticleDefinition& meson);
 std::string ChannelLine(const ZefVDecayChannel& channel);
 // The same line from a channel's parts: its kind's name, ratio and the

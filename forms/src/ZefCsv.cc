@@ -6,6 +6,7 @@
 #include "ZefDecayTable.hh"
 #include "ZefForms.hh"
 #include "ZefParticleDefinition.hh"
+#include "ZefPhysics.hh"
 #include "ZefText.hh"
 #include "ZefVDecayChannel.hh"
 
@@ -67,7 +68,7 @@ std::string ChannelCsv(const Mesons& mesons)
                                       ZefDecayChannelKindName(channel.GetKind()),
                                       Shortest(channel.GetBR()),
                                       std::to_string(channel.GetNumberOfDaughters())};
-      std::vector<std::string> daughters = DaughterNames(channel);
+      std::vector<std::string> daughters = physics::Daughters(channel);
       daughters.resize(4);
       record.insert(record.end(), daughters.begin(), daughters.end());
       text += CsvRecord(record);

@@ -33,16 +33,6 @@ Mesons EachOnce(const Mesons& mesons)
   return once;
 }
 
-std::vector<std::string> DaughterNames(const ZefVDecayChannel& channel)
-{
-  std::vector<std::string> names;
-  for (int i = 0; i < channel.GetNumberOfDaughters(); ++i) {
-    // NOLINTNEXTLINE(performance-inefficient-vector-operation): four daughters at most
-    names.push_back(channel.GetDaughterName(i));
-  }
-  return names;
-}
-
 std::string ChannelLine(std::string_view kind, double ratio,
                         const std::vector<std::string>& daughters)
 {
@@ -58,7 +48,7 @@ std::string ChannelLine(std::string_view kind, double ratio,
 std::string ChannelLine(const ZefVDecayChannel& channel)
 {
   return ChannelLine(
-    ZefDecayChannelKindName(channel.GetKind()), channel.GetBR(), DaughterNames(channel));
+    ZefDecayChannelKindName(channel.GetKind()), channel.GetBR(), physics::Daughters(channel));
 }
 
 std::string Row(const ZefParticleDefinition& m)

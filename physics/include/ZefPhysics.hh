@@ -94,6 +94,8 @@ bool DefiniteStrangeness(int code);
 // (CLHEP's); none for a width that is not positive.
 std::optional<double> LifetimeFromWidth(double width);
 
+// A channel's daughters' names, as many as it has.
+std::vector<std::string> Daughters(const ZefVDecayChannel& channel);
 // A channel's products: its daughters, and for a Dalitz channel the photon
 // it implies after its two slots.
 std::vector<std::string> Products(const ZefVDecayChannel& channel);

@@ -5,7 +5,6 @@
 #include <CLHEP/Units/PhysicalConstants.h>
 
 #include <cstdlib>
-#include <utility>
 
 namespace zef::physics
 {
@@ -144,13 +143,18 @@ std::vector<std::string> Products(std::string_view kind, std::vector<std::string
   return daughters;
 }
 
-std::vector<std::string> Products(const ZefVDecayChannel& channel)
+std::vector<std::string> Daughters(const ZefVDecayChannel& channel)
 {
   std::vector<std::string> names;
   for (int i = 0; i < channel.GetNumberOfDaughters(); ++i) {
     // NOLINTNEXTLINE(performance-inefficient-vector-operation): four slots at most
     names.push_back(channel.GetDaughterName(i));
   }
-  return Products(ZefDecayChannelKindName(channel.GetKind()), std::move(names));
+  return names;
+}
+
+std::vector<std::string> Products(const ZefVDecayChannel& channel)
+{
+  return Products(ZefDecayChannelKindName(channel.GetKind()), Daughters(channel));
 }
 }  // namespace zef::physics

@@ -15,7 +15,7 @@ Channel::Channel(const ZefVDecayChannel& channel, std::size_t position)
   , index(position)
   , kind(ZefDecayChannelKindName(channel.GetKind()))
   , branchingRatio(channel.GetBR())
-  , daughters(forms::DaughterNames(channel))
+  , daughters(physics::Daughters(channel))
   , products(physics::Products(channel))
 {}
 

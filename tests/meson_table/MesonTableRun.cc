@@ -139,6 +139,12 @@ std::vector<std::string> Preloading(const std::string& path, std::vector<std::st
   return more;
 }
 
+std::vector<std::string> Planting(const std::string& plant)
+{
+  if (plant.empty()) return {};
+  return Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {"ZEF_PLANT=" + plant});
+}
+
 std::string CommandLine(const std::vector<std::string>& args)
 {
   std::string line = "meson-table";

@@ -57,6 +57,9 @@ Result RunMesonTable(const std::vector<std::string>& args);
 // sanitizer runtime first; the preloaded module comes first here, and finds
 // the runtime the program brings.
 std::vector<std::string> Preloading(const std::string& path, std::vector<std::string> more = {});
+// The environment that plants `plant` (ZEF_PLANT=plant) by preloading the
+// planted definitions; none for "", which leaves the library's own.
+std::vector<std::string> Planting(const std::string& plant);
 
 // The command line as a user types it, "meson-table ARG...", for a trace.
 std::string CommandLine(const std::vector<std::string>& args);

@@ -240,11 +240,7 @@ TEST(MesonTableCheck, APlantedFaultPrintsItsRulesLine)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("plant ") + c.plant);
-    std::vector<std::string> environment;
-    if (*c.plant != '\0') {
-      environment = Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
-    }
-    const Result run = RunWith({.args = c.args, .environment = environment});
+    const Result run = RunWith({.args = c.args, .environment = Planting(c.plant)});
     ExpectExit(run, c.status);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Lines(run.out), c.lines);

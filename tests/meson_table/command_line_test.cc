@@ -212,7 +212,7 @@ TEST(MesonTableOutput, AFailedWriteOutranksWhatWasFound)
   };
   const std::vector<Case> cases = {
     {{"kaon+", "nonesuch"}, {}, "meson-table: no meson 'nonesuch'\n"},
-    {{"--check", "pi0"}, Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {"ZEF_PLANT=c-parity"}), ""},
+    {{"--check", "pi0"}, Planting("c-parity"), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(CommandLine(c.args));

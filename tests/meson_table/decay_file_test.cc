@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -161,6 +162,25 @@ struct DecayFile
   }
 };
 
+// Calls `check` with each channel of the light mesons' tables, in order,
+// the line of `file` that writes it and "channel N" for a trace, under a
+// trace of its meson; a meson's block of another number of lines fails.
+void ForEachChannel(
+  const DecayFile& file,
+  const std::function<void(const DecayLine&, const ExpectedChannel&, const std::string&)>& check)
+{
+  std::size_t block = 0;
+  for (const ExpectedMeson& m : ExpectedMesons()) {
+    if (!m.hasDecayTable) continue;
+    SCOPED_TRACE(m.name);
+    const std::vector<DecayLine>& lines = file.blocks[block++].lines;
+    ASSERT_EQ(lines.size(), m.channels.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      check(lines[i], m.channels[i], "channel " + std::to_string(i + 1));
+    }
+  }
+}
+
 // Every meson with a decay table, its channels in order: the ratio exact,
 // the daughters in the format's names (a Dalitz channel's photon as the
 // third), the model of the channel's kind: PHSP for a K_l3 channel, which
@@ -186,28 +206,20 @@ TEST(MesonTableDecayFile, WritesEveryTableInTheFormatsNames)
   ASSERT_EQ(file.Parents(), parents);
   // A meson without one is named in a comment.
   EXPECT_EQ(file.WithoutTable(), withoutTable);
-  std::size_t block = 0;
-  for (const ExpectedMeson& m : ExpectedMesons()) {
-    if (!m.hasDecayTable) continue;
-    SCOPED_TRACE(m.name);
-    const std::vector<DecayLine>& lines = file.blocks[block++].lines;
-    ASSERT_EQ(lines.size(), m.channels.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const ExpectedChannel& e = m.channels[i];
-      const std::string what = "channel " + std::to_string(i + 1);
-      ExpectExactDouble(lines[i].ratio, e.branchingRatio, what + " ratio");
+  ForEachChannel(
+    file, [&](const DecayLine& line, const ExpectedChannel& e, const std::string& what) {
+      ExpectExactDouble(line.ratio, e.branchingRatio, what + " ratio");
       std::vector<std::string> daughters;
       daughters.reserve(4);
       for (int d = 0; d < e.numberOfDaughters; ++d) {
         daughters.push_back(DecayFileName(e.daughters[static_cast<std::size_t>(d)]));
       }
       if (e.kind == "dalitz") daughters.emplace_back("gamma");
-      EXPECT_EQ(lines[i].daughters, daughters) << what;
-      EXPECT_EQ(lines[i].model, models.at(e.kind)) << what;
-      EXPECT_EQ(lines[i].comment, comments.at(e.kind)) << what;
-      EXPECT_EQ(lines[i].modifiers, std::vector<std::string>{}) << what << ": PHOTOS unasked";
-    }
-  }
+      EXPECT_EQ(line.daughters, daughters) << what;
+      EXPECT_EQ(line.model, models.at(e.kind)) << what;
+      EXPECT_EQ(line.comment, comments.at(e.kind)) << what;
+      EXPECT_EQ(line.modifiers, std::vector<std::string>{}) << what << ": PHOTOS unasked";
+    });
 }
 
 // The operands and --group choose the blocks, in their order.
@@ -258,25 +270,18 @@ TEST(MesonTableDecayFile, PhotosMarksTheChannelsWithAChargedProduct)
   EXPECT_EQ(run.err, "");
   const DecayFile file(run.out);
   ASSERT_EQ(file.blocks.size(), 11U) << "the light mesons' tables";
-  std::size_t block = 0;
   std::size_t marked = 0;
-  for (const ExpectedMeson& m : ExpectedMesons()) {
-    if (!m.hasDecayTable) continue;
-    SCOPED_TRACE(m.name);
-    const std::vector<DecayLine>& lines = file.blocks[block++].lines;
-    ASSERT_EQ(lines.size(), m.channels.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const ExpectedChannel& e = m.channels[i];
+  ForEachChannel(
+    file, [&](const DecayLine& line, const ExpectedChannel& e, const std::string& what) {
       bool charged = e.kind == "dalitz";
       for (int d = 0; d < e.numberOfDaughters; ++d) {
         charged = charged || kCharges.at(e.daughters[static_cast<std::size_t>(d)]) != 0;
       }
-      EXPECT_EQ(lines[i].modifiers,
+      EXPECT_EQ(line.modifiers,
                 charged ? std::vector<std::string>{"PHOTOS"} : std::vector<std::string>{})
-        << "channel " << i + 1;
+        << what;
       if (charged) ++marked;
-    }
-  }
+    });
   // Of the 35 channels, 11 have neutral products alone: pi0's two photons,
   // eta's two photons and three pi0, eta_prime's pi0 pi0 eta and rho0
   // gamma, kaon0L's three pi0, kaon0S's two, and the four channels of kaon0

@@ -360,11 +360,7 @@ TEST(MesonTableDot, DrawsChargeConjugatesOnce)
     std::vector<std::string> args = {"--dot", "--cc"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(CommandLine(args) + " " + c.plant);
-    std::vector<std::string> environment;
-    if (*c.plant != '\0') {
-      environment = Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
-    }
-    const Result run = RunWith({.args = args, .environment = environment});
+    const Result run = RunWith({.args = args, .environment = Planting(c.plant)});
     ExpectExit(run, 0);
     EXPECT_EQ(run.err, "");
     const Graph graph(run.out);
@@ -400,12 +396,8 @@ TEST(MesonTableDot, AChannelsEdgeGrowsWithItsRatioWithinBounds)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.edge) + " " + c.plant);
-    Invocation invocation{.args = {"--dot", "--group=light"}};
-    if (*c.plant != '\0') {
-      invocation.environment =
-        Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
-    }
-    const Result run = RunWith(invocation);
+    const Result run =
+      RunWith({.args = {"--dot", "--group=light"}, .environment = Planting(c.plant)});
     ExpectExit(run, 0);
     const Graph graph(run.out);
     const auto found = graph.widths.find(c.edge);

@@ -1,6 +1,7 @@
 // MESON operands in the field's spellings, negative codes as operands, and
 // what an operand that names nothing shown gets said about it.
 
+#include "FieldSpellings.hh"
 #include "MesonTableRun.hh"
 
 #include <gtest/gtest.h>
@@ -14,47 +15,11 @@ namespace
 // field means by it.
 TEST(MesonTableNames, AnOperandMayBeAnySpellingOfAMeson)
 {
-  struct Case
-  {
-    const char* spelling;
-    const char* meson;
-  };
-  const std::vector<Case> cases = {
-    {"K+", "kaon+"},
-    {"K-", "kaon-"},
-    {"K0", "kaon0"},
-    {"anti-K0", "anti_kaon0"},
-    {"K(S)0", "kaon0S"},
-    {"K(L)0", "kaon0L"},
-    {"K_S0", "kaon0S"},
-    {"K_L0", "kaon0L"},
-    {"eta'", "eta_prime"},
-    {"eta'(958)", "eta_prime"},
-    {"D(s)+", "Ds+"},
-    {"D_s-", "Ds-"},
-    {"anti-D0", "anti_D0"},
-    {"eta(c)(1S)", "etac"},
-    {"eta_c", "etac"},
-    {"J/psi(1S)", "J/psi"},
-    {"B(s)0", "Bs0"},
-    {"anti-B_s0", "anti_Bs0"},
-    {"anti-B0", "anti_B0"},
-    {"B(c)+", "Bc+"},
-    {"B_c-", "Bc-"},
-    {"Upsilon(1S)", "Upsiron"},
-    {"pi-", "pi-"},
-    {"-211", "pi-"},
-    {"+211", "pi+"},
-    {"-521", "B-"},
-    // Typed in Greek.
-    {"π+", "pi+"},
-    {"η", "eta"},
-    {"η′", "eta_prime"},
-    {"J/ψ", "J/psi"},
-    {"Υ(1S)", "Upsiron"},
-  };
+  // Beside the field's, the meson's own name and signed codes.
+  std::vector<FieldSpelling> cases = FieldSpellings();
+  cases.insert(cases.end(), {{"pi-", "pi-"}, {"-211", "pi-"}, {"+211", "pi+"}, {"-521", "B-"}});
   // One run each: a meson named twice is shown once.
-  for (const Case& c : cases) {
+  for (const FieldSpelling& c : cases) {
     const Result run = RunMesonTable({"--csv", c.spelling});
     ExpectExit(run, 0);
     EXPECT_EQ(run.err, "");

@@ -245,12 +245,7 @@ TEST(MesonTableOperands, ARecordNamesTheAntiparticlesCode)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.meson) + " " + c.plant);
-    Invocation run{.args = {c.meson}};
-    if (*c.plant != '\0') {
-      run.environment =
-        Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
-    }
-    const Result result = RunWith(run);
+    const Result result = RunWith({.args = {c.meson}, .environment = Planting(c.plant)});
     ExpectExit(result, 0);
     EXPECT_EQ(result.err, "");
     const std::vector<Record> records = Records(result.out);
@@ -278,11 +273,7 @@ TEST(MesonTableOperands, TheMagneticMomentIsInMeVPerTeslaInEachForm)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.meson) + " " + c.plant + " magnetic moment");
-    Invocation run{.args = {"--csv", c.meson}};
-    if (*c.plant != '\0') {
-      run.environment =
-        Preloading(ZEF_PLANTED_DEFINITIONS_PATH, {std::string("ZEF_PLANT=") + c.plant});
-    }
+    Invocation run{.args = {"--csv", c.meson}, .environment = Planting(c.plant)};
     const Result csvRun = RunWith(run);
     ExpectExit(csvRun, 0);
     EXPECT_EQ(csvRun.err, "");

@@ -229,44 +229,26 @@ const std::map<std::string, Plant>& Plants()
          Transcribed("J/psi", [](ExpectedMeson& m) { m.magneticMoment = 0.25; })};
      }},
     // The tau, its neutrino and the proton with their antiparticles, as a
-    // host's table defines them (the 2025 mass and width table: tau
-    // 1.77693E+00 GeV, width 2.267E-12 GeV; p 9.3827208816E-01 GeV),
-    // and the mesons' channels into them: Ds+ -> tau+ nu_tau, J/psi -> p
-    // anti-p.
+    // host's table defines them, and the mesons' channels into them: Ds+ ->
+    // tau+ nu_tau, J/psi -> p anti-p.
     {"tau-and-proton",
      [] {
-       const auto lepton = [](const char* name, int code, double mass, double charge, int number) {
-         NewDefinition({.name = name,
-                        .mass = mass * CLHEP::MeV,
-                        .width = mass > 0 ? 2.267e-9 * CLHEP::MeV : 0,
-                        .charge = charge * CLHEP::eplus,
+       for (const HostParticle& p : TausAndProtons()) {
+         NewDefinition({.name = p.name,
+                        .mass = p.mass * CLHEP::MeV,
+                        .width = p.width * CLHEP::MeV,
+                        .charge = p.charge * CLHEP::eplus,
                         .doubledSpin = 1,
-                        .particleType = "lepton",
-                        .leptonNumber = number,
-                        .pdgEncoding = code,
-                        .stable = mass == 0,
-                        .subType = code % 2 == 0 ? "nu_tau" : "tau"});
-       };
-       const auto nucleon = [](const char* name, int code, double charge, int parity, int number) {
-         NewDefinition({.name = name,
-                        .mass = 938.27208816 * CLHEP::MeV,
-                        .charge = charge * CLHEP::eplus,
-                        .doubledSpin = 1,
-                        .parity = parity,
-                        .doubledIsospin = 1,
-                        .doubledIsospin3 = number,
-                        .particleType = "baryon",
-                        .baryonNumber = number,
-                        .pdgEncoding = code,
-                        .stable = true,
-                        .subType = "nucleon"});
-       };
-       lepton("tau-", 15, 1776.93, -1, +1);
-       lepton("tau+", -15, 1776.93, +1, -1);
-       lepton("nu_tau", 16, 0, 0, +1);
-       lepton("anti_nu_tau", -16, 0, 0, -1);
-       nucleon("proton", 2212, +1, +1, +1);
-       nucleon("anti_proton", -2212, -1, -1, -1);
+                        .parity = p.parity,
+                        .doubledIsospin = p.doubledIsospin,
+                        .doubledIsospin3 = p.doubledIsospin3,
+                        .particleType = p.type,
+                        .leptonNumber = p.leptonNumber,
+                        .baryonNumber = p.baryonNumber,
+                        .pdgEncoding = p.code,
+                        .stable = p.stable,
+                        .subType = p.subType});
+       }
        return std::vector<ExpectedMeson>{
          Transcribed("Ds+",
                      [](ExpectedMeson& m) {

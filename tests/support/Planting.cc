@@ -50,6 +50,49 @@ std::vector<ExpectedMeson> Group(const std::string& group,
   return mesons;
 }
 
+const std::vector<HostParticle>& TausAndProtons()
+{
+  const auto lepton = [](const char* name, int code, double mass, double charge, int number) {
+    return HostParticle{.name = name,
+                        .code = code,
+                        .mass = mass,
+                        .width = mass > 0 ? 2.267e-9 : 0,
+                        .charge = charge,
+                        .parity = 0,
+                        .doubledIsospin = 0,
+                        .doubledIsospin3 = 0,
+                        .type = "lepton",
+                        .leptonNumber = number,
+                        .baryonNumber = 0,
+                        .subType = code % 2 == 0 ? "nu_tau" : "tau",
+                        .stable = mass == 0};
+  };
+  const auto nucleon = [](const char* name, int code, double charge, int parity, int number) {
+    return HostParticle{.name = name,
+                        .code = code,
+                        .mass = 938.27208816,
+                        .width = 0,
+                        .charge = charge,
+                        .parity = parity,
+                        .doubledIsospin = 1,
+                        .doubledIsospin3 = number,
+                        .type = "baryon",
+                        .leptonNumber = 0,
+                        .baryonNumber = number,
+                        .subType = "nucleon",
+                        .stable = true};
+  };
+  static const std::vector<HostParticle> particles = {
+    lepton("tau-", 15, 1776.93, -1, +1),
+    lepton("tau+", -15, 1776.93, +1, -1),
+    lepton("nu_tau", 16, 0, 0, +1),
+    lepton("anti_nu_tau", -16, 0, 0, -1),
+    nucleon("proton", 2212, +1, +1, +1),
+    nucleon("anti_proton", -2212, -1, -1, -1),
+  };
+  return particles;
+}
+
 ExpectedMeson OtherMeson(const std::string& name, int code, double massMeV, double widthMeV,
                          int doubledSpin, int parity, int cParity,
                          std::vector<ExpectedChannel> channels)

@@ -42,6 +42,30 @@ ExpectedMeson ChiC1(std::vector<ExpectedChannel> channels = {});
 ExpectedMeson Hc(std::vector<ExpectedChannel> channels = {});
 ExpectedMeson ChiC2(std::vector<ExpectedChannel> channels = {});
 
+// A particle beyond the mesons as a host's table defines it, in MeV and
+// units of e, its spin 1/2; no lifetime.
+struct HostParticle
+{
+  const char* name;
+  int code;
+  double mass;   // MeV
+  double width;  // MeV
+  double charge;
+  int parity;  // 0 for a lepton
+  int doubledIsospin;
+  int doubledIsospin3;
+  const char* type;  // "lepton", "baryon"
+  int leptonNumber;
+  int baryonNumber;
+  const char* subType;
+  bool stable;
+};
+// The tau, its neutrino and the proton, each followed by its antiparticle,
+// anti_proton last: the Particle Data Group's 2025 mass and width table
+// gives tau 1.77693E+00 GeV, width 2.267E-12 GeV, and p 9.3827208816E-01
+// GeV.
+const std::vector<HostParticle>& TausAndProtons();
+
 // Channels as the decay lists write them.
 ExpectedChannel PhaseSpaceChannel(double ratio, std::vector<std::string> daughters);
 ExpectedChannel KL3Channel(double ratio, const std::string& pion, const std::string& lepton,
