@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zef::python
@@ -101,9 +102,14 @@ py::object Decay(const py::object& meson, std::uint64_t n, std::uint64_t seed,
   std::size_t nameLength = 0;
   std::vector<std::u32string> names;
   for (std::size_t s = 0; s < generator->SpeciesCount(); ++s) {
-    const std::string& name = generator->SpeciesName(static_cast<std::int32_t>(s));
-    names.emplace_back(name.begin(), name.end());  // the layer's names are ASCII
+    // As Python shows the name: UTF-8 decoded, else escaped; in code points.
+    const std::string utf32 = Shown(generator->SpeciesName(static_cast<std::int32_t>(s)))
+                                .attr("encode")("utf-32-le")
+                                .cast<std::string>();
+    std::u32string name(utf32.size() / sizeof(char32_t), U'\0');
+    std::memcpy(name.data(), utf32.data(), name.size() * sizeof(char32_t));
     nameLength = std::max(nameLength, name.size());
+    names.push_back(std::move(name));
   }
   const py::object type = RowType(nameLength, vertices);
   py::array array(py::dtype::from_args(type),

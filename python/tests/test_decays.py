@@ -218,3 +218,22 @@ def test_progress_bar_only_on_a_terminal_and_for_long_runs(meson_table, tmp_path
     short_stdout, short_bar = run_with_stderr(meson_table, short_run, "terminal", tmp_path)
     assert short_bar == b""
     assert short_stdout == run_with_stderr(meson_table, short_run, "pipe", tmp_path)[0]
+
+
+# A parent whose name is UTF-8 (phi planted as "φ", code 333) or not UTF-8
+# (f0(980) planted as "f_0\xff(980)", code 9010221): the array's names read
+# as Python shows them, never a byte widened on its own.
+@pytest.mark.parametrize("env, code, shown", [
+    ({"ZEF_PLANT": "meson-named", "ZEF_PLANT_NAME": "φ"}, 333, "φ"),
+    ({"ZEF_PLANT": "undecodable-name"}, 9010221, "f_0\\377(980)"),
+])
+def test_decay_names_a_parent_as_python_shows_it(env, code, shown):
+    from conftest import fresh, planting
+    environment = dict(planting(env["ZEF_PLANT"]), **env)
+    names = fresh(f"""
+        import json
+        import zefmesons
+        rows = zefmesons.decay({code}, 3, seed=5, stable=None)
+        print(json.dumps(sorted({{str(name) for name in rows["name"][rows["parent"] == -1]}})))
+    """, env=environment)
+    assert names == [shown]
