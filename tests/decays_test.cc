@@ -36,6 +36,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -890,6 +891,22 @@ TEST_F(Decays, MakeTheSameEventsWhateverTheThreadsAndTheSplit)
   }
   const Generator otherSeed(Meson("kaon+"), Seeded(38));
   EXPECT_NE(Generate(otherSeed, 10).rows[1].px, one.rows[1].px);
+}
+
+// A sink that fails ends the run: Run passes its exception on, on any number
+// of threads, and hands over no batch after it (no thread is left waiting).
+TEST_F(Decays, PassOnTheFailureOfTheSink)
+{
+  const Generator generator(Meson("kaon+"), Seeded(41));
+  for (const unsigned threads : {1U, 3U, 8U}) {
+    SCOPED_TRACE(threads);
+    int handed = 0;
+    const auto failing = [&](const Batch&) {
+      if (++handed == 5) throw std::runtime_error("the sink failed");
+    };
+    EXPECT_THROW(generator.Run(0, 100000, threads, failing), std::runtime_error);
+    EXPECT_EQ(handed, 5);
+  }
 }
 
 // Tables that cannot be decayed are refused before any event, naming the

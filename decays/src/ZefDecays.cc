@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -374,40 +376,129 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
   constexpr std::uint64_t kBlock = 1024;
   if (threads == 0) threads = std::max(1U, std::thread::hardware_concurrency());
   const std::uint64_t blocks = (count + kBlock - 1) / kBlock;
-  const std::uint64_t perRound = std::uint64_t{threads} * 16;
-  // The batches are kept from round to round: their storage is reused, not
-  // allocated again (fresh pages would cost more than the decays). Each
-  // has a cache line of its own: a batch's vectors change at every particle,
-  // and two threads filling neighbours would share their lines.
+  const auto fill = [&](std::uint64_t block, Batch& batch) {
+    batch.rows.clear();
+    batch.starts.clear();
+    batch.channels.clear();
+    const std::uint64_t end = std::min(count, (block + 1) * kBlock);
+    for (std::uint64_t e = block * kBlock; e < end; ++e) Decay(first + e, batch);
+    batch.starts.push_back(batch.rows.size());
+  };
+  // The progress is told every so many blocks, and at the end.
+  const std::uint64_t tellEvery = std::uint64_t{threads} * 16;
+  const auto tell = [&](std::uint64_t done) {
+    if (progress && (done % tellEvery == 0 || done == blocks)) {
+      progress(std::min(count, done * kBlock));
+    }
+  };
+  if (threads == 1 || blocks <= 1) {
+    Batch batch;
+    for (std::uint64_t b = 0; b < blocks; ++b) {
+      fill(b, batch);
+      sink(batch);
+      tell(b + 1);
+    }
+    return;
+  }
+
+  // The threads fill the blocks, taken in order, into a ring of slots; this
+  // thread, one of them, hands each block to `sink` in order as soon as it
+  // is filled, and fills one itself while the next is not ready and the
+  // ring has room. No lock is taken on the way: each slot says, in atomics,
+  // which block may fill it next and which block it holds, and a thread
+  // blocks on its own slot alone (atomic wait) where it has to, so that a
+  // block handed over wakes the one thread waiting for its slot. The
+  // slots' storage is reused, not allocated again (fresh pages would cost
+  // more than the decays), and each has a cache line of its own: a batch's
+  // vectors change at every particle, and two threads filling neighbours
+  // would share their lines.
+  constexpr std::uint64_t kStopped = std::numeric_limits<std::uint64_t>::max();
   struct alignas(64) Slot
   {
     Batch batch;
+    std::atomic<std::uint64_t> turn{0};  // the block that may fill it next
+    std::atomic<std::uint64_t> held{0};  // the block it holds, plus 1; 0 for none
   };
-  std::vector<Slot> round(static_cast<std::size_t>(std::min(perRound, blocks)));
-  for (std::uint64_t b0 = 0; b0 < blocks; b0 += perRound) {
-    const std::uint64_t inRound = std::min(perRound, blocks - b0);
-    std::atomic<std::uint64_t> next{0};
-    const auto work = [&] {
-      for (std::uint64_t b = next++; b < inRound; b = next++) {
-        const std::uint64_t begin = (b0 + b) * kBlock;
-        const std::uint64_t end = std::min(count, begin + kBlock);
-        Batch& batch = round[b].batch;
-        batch.rows.clear();
-        batch.starts.clear();
-        batch.channels.clear();
-        for (std::uint64_t e = begin; e < end; ++e) Decay(first + e, batch);
-        batch.starts.push_back(batch.rows.size());
+  const auto ringSize = static_cast<std::size_t>(std::min<std::uint64_t>(threads * 16ULL, blocks));
+  std::vector<Slot> ring(ringSize);
+  for (std::size_t i = 0; i < ringSize; ++i) ring[i].turn.store(i, std::memory_order_relaxed);
+  std::atomic<bool> stop{false};
+  std::mutex failureMutex;
+  std::exception_ptr failure;  // the first, under failureMutex
+  std::atomic<std::uint64_t> next{0};
+  const auto fail = [&](std::exception_ptr error) {
+    {
+      const std::lock_guard<std::mutex> lock(failureMutex);
+      if (!failure) failure = std::move(error);
+    }
+    stop.store(true);
+    for (Slot& slot : ring) {
+      slot.turn.store(kStopped);
+      slot.turn.notify_all();
+      slot.held.store(kStopped);
+      slot.held.notify_all();
+    }
+  };
+  const auto work = [&] {
+    for (std::uint64_t b = next++; b < blocks; b = next++) {
+      Slot& slot = ring[static_cast<std::size_t>(b % ringSize)];
+      for (std::uint64_t t = slot.turn.load(std::memory_order_acquire); t != b;
+           t = slot.turn.load(std::memory_order_acquire)) {
+        if (t == kStopped) return;
+        slot.turn.wait(t, std::memory_order_acquire);
       }
-    };
-    const unsigned helpers = static_cast<unsigned>(std::min<std::uint64_t>(threads, inRound)) - 1;
-    std::vector<std::thread> pool;
-    pool.reserve(helpers);
-    for (unsigned h = 0; h < helpers; ++h) pool.emplace_back(work);
-    work();
-    for (std::thread& thread : pool) thread.join();
-    for (std::uint64_t b = 0; b < inRound; ++b) sink(round[b].batch);
-    if (progress) progress(std::min(count, (b0 + inRound) * kBlock));
+      try {
+        fill(b, slot.batch);
+      } catch (...) {
+        fail(std::current_exception());
+        return;
+      }
+      slot.held.store(b + 1, std::memory_order_release);
+      slot.held.notify_one();
+    }
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(threads - 1);
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  for (std::uint64_t b = 0; b < blocks && !stop.load();) {
+    Slot& slot = ring[static_cast<std::size_t>(b % ringSize)];
+    const std::uint64_t held = slot.held.load(std::memory_order_acquire);
+    if (held == b + 1) {
+      try {
+        sink(slot.batch);
+        tell(b + 1);
+      } catch (...) {
+        fail(std::current_exception());
+        break;
+      }
+      slot.turn.store(b + ringSize, std::memory_order_release);
+      slot.turn.notify_one();
+      ++b;
+      continue;
+    }
+    if (held == kStopped) break;
+    // A block to fill now: the next one not taken, where its slot is free
+    // (it lies within the ring from the block handed over next).
+    std::uint64_t mine = next.load();
+    bool taken = false;
+    while (mine < blocks && mine < b + ringSize && !taken) {
+      taken = next.compare_exchange_weak(mine, mine + 1);
+    }
+    if (taken) {
+      Slot& own = ring[static_cast<std::size_t>(mine % ringSize)];
+      try {
+        fill(mine, own.batch);
+      } catch (...) {
+        fail(std::current_exception());
+        break;
+      }
+      own.held.store(mine + 1, std::memory_order_release);
+      continue;
+    }
+    slot.held.wait(held, std::memory_order_acquire);
   }
+  for (std::thread& thread : pool) thread.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 namespace
