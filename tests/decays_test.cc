@@ -868,7 +868,7 @@ TEST_F(Decays, PlaceTheVerticesByTheLifetimes)
 }
 
 // The same events whatever the threads, the batches and the vertices'
-// draws: 1 and 8 threads, a run split at an event that is no multiple of a
+// draws: 1, 8 and 16 threads, a run split at an event that is no multiple of a
 // batch, and the momenta with and without vertices, all byte for byte.
 TEST_F(Decays, MakeTheSameEventsWhateverTheThreadsAndTheSplit)
 {
@@ -877,6 +877,8 @@ TEST_F(Decays, MakeTheSameEventsWhateverTheThreadsAndTheSplit)
   const Batch eight = Generate(generator, 20000, 0, 8);
   EXPECT_EQ(Fields(one), Fields(eight));
   EXPECT_EQ(one.channels, eight.channels);
+  // More threads than batches, the ring no longer than the run.
+  EXPECT_EQ(Fields(Generate(generator, 3000, 0, 16)), Fields(Generate(generator, 3000, 0, 1)));
 
   Batch joined = Generate(generator, 7001, 0, 3);
   const Batch second = Generate(generator, 20000 - 7001, 7001, 5);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -369,6 +370,42 @@ void Generator::Decay(std::uint64_t number, Batch& batch) const
   batch.channels.push_back(primaryChannel);
 }
 
+namespace
+{
+// A pause of the spinning thread's core, where the processor has one.
+void Relax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// Waits until `value` is no longer `old`. A thread waits here for a block
+// that another is filling, the work of some 100 microseconds; waking a
+// sleeping thread costs as much again on a virtual machine, and while it
+// waits the blocks pile up behind it. So the thread spins first, yielding
+// its core now and then to any thread that would run there, and sleeps only
+// when the wait lasts.
+void AwaitChange(const std::atomic<std::uint32_t>& value, std::uint32_t old)
+{
+  constexpr auto kSpin = std::chrono::microseconds(100);
+  const auto until = std::chrono::steady_clock::now() + kSpin;
+  for (unsigned i = 1;; ++i) {
+    if (value.load(std::memory_order_acquire) != old) return;
+    if (i % 64 == 0) {
+      if (std::chrono::steady_clock::now() > until) break;
+      std::this_thread::yield();
+    }
+    Relax();
+  }
+  value.wait(old, std::memory_order_acquire);
+}
+}  // namespace
+
 void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
                     const std::function<void(const Batch&)>& sink,
                     const std::function<void(std::uint64_t)>& progress) const
@@ -403,25 +440,34 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
 
   // The threads fill the blocks, taken in order, into a ring of slots; this
   // thread, one of them, hands each block to `sink` in order as soon as it
-  // is filled, and fills one itself while the next is not ready and the
-  // ring has room. No lock is taken on the way: each slot says, in atomics,
-  // which block may fill it next and which block it holds, and a thread
-  // blocks on its own slot alone (atomic wait) where it has to, so that a
-  // block handed over wakes the one thread waiting for its slot. The
-  // slots' storage is reused, not allocated again (fresh pages would cost
-  // more than the decays), and each has a cache line of its own: a batch's
-  // vectors change at every particle, and two threads filling neighbours
-  // would share their lines.
-  constexpr std::uint64_t kStopped = std::numeric_limits<std::uint64_t>::max();
+  // is filled, and fills one itself while the next is not ready. No lock is
+  // taken on the way: each slot counts in atomics the blocks filled into it
+  // and those handed over from it, and a block is taken only when its slot
+  // is free, so that a block taken is a block being filled and none waits
+  // on a thread asleep. The counts are 32 bits wide, the width a futex
+  // waits on (a wider atomic waits on a shared proxy and wakes every waiter
+  // of it), and run modulo kCycle so that they never reach kStopped.
+  // The slots' storage is reused, not allocated again (fresh pages would
+  // cost more than the decays), and each has a cache line of its own: a
+  // batch's vectors change at every particle, and two threads filling
+  // neighbours would share their lines. Four slots a thread are room
+  // enough for a block that is late, and keep the ring within the cache.
+  constexpr std::uint32_t kCycle = std::numeric_limits<std::uint32_t>::max();
+  constexpr std::uint32_t kStopped = kCycle;
   struct alignas(64) Slot
   {
     Batch batch;
-    std::atomic<std::uint64_t> turn{0};  // the block that may fill it next
-    std::atomic<std::uint64_t> held{0};  // the block it holds, plus 1; 0 for none
+    std::atomic<std::uint32_t> filled{0};  // blocks filled into it
+    std::atomic<std::uint32_t> handed{0};  // blocks handed over from it
   };
-  const auto ringSize = static_cast<std::size_t>(std::min<std::uint64_t>(threads * 16ULL, blocks));
+  const auto ringSize = static_cast<std::size_t>(std::min<std::uint64_t>(threads * 4ULL, blocks));
+  // Block b is its slot's (b / ringSize)-th use, from 0: the slot is free
+  // for it once `handed` counts that many, and holds it once `filled`
+  // counts one more.
+  const auto uses = [&](std::uint64_t b, std::uint64_t more) {
+    return static_cast<std::uint32_t>((b / ringSize + more) % kCycle);
+  };
   std::vector<Slot> ring(ringSize);
-  for (std::size_t i = 0; i < ringSize; ++i) ring[i].turn.store(i, std::memory_order_relaxed);
   std::atomic<bool> stop{false};
   std::mutex failureMutex;
   std::exception_ptr failure;  // the first, under failureMutex
@@ -433,28 +479,37 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
     }
     stop.store(true);
     for (Slot& slot : ring) {
-      slot.turn.store(kStopped);
-      slot.turn.notify_all();
-      slot.held.store(kStopped);
-      slot.held.notify_all();
+      slot.filled.store(kStopped);
+      slot.filled.notify_all();
+      slot.handed.store(kStopped);
+      slot.handed.notify_all();
     }
   };
+  // Fills block b into its slot; false once the run has failed.
+  const auto make = [&](std::uint64_t b) {
+    Slot& slot = ring[static_cast<std::size_t>(b % ringSize)];
+    try {
+      fill(b, slot.batch);
+    } catch (...) {
+      fail(std::current_exception());
+      return false;
+    }
+    slot.filled.store(uses(b, 1), std::memory_order_release);
+    slot.filled.notify_one();
+    return true;
+  };
   const auto work = [&] {
-    for (std::uint64_t b = next++; b < blocks; b = next++) {
-      Slot& slot = ring[static_cast<std::size_t>(b % ringSize)];
-      for (std::uint64_t t = slot.turn.load(std::memory_order_acquire); t != b;
-           t = slot.turn.load(std::memory_order_acquire)) {
-        if (t == kStopped) return;
-        slot.turn.wait(t, std::memory_order_acquire);
-      }
-      try {
-        fill(b, slot.batch);
-      } catch (...) {
-        fail(std::current_exception());
+    while (!stop.load(std::memory_order_relaxed)) {
+      std::uint64_t b = next.load();
+      if (b >= blocks) return;
+      const Slot& slot = ring[static_cast<std::size_t>(b % ringSize)];
+      const std::uint32_t handed = slot.handed.load(std::memory_order_acquire);
+      if (handed == kStopped) return;
+      if (handed != uses(b, 0)) {
+        AwaitChange(slot.handed, handed);
+      } else if (next.compare_exchange_weak(b, b + 1) && !make(b)) {
         return;
       }
-      slot.held.store(b + 1, std::memory_order_release);
-      slot.held.notify_one();
     }
   };
   std::vector<std::thread> pool;
@@ -462,8 +517,8 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   for (std::uint64_t b = 0; b < blocks && !stop.load();) {
     Slot& slot = ring[static_cast<std::size_t>(b % ringSize)];
-    const std::uint64_t held = slot.held.load(std::memory_order_acquire);
-    if (held == b + 1) {
+    const std::uint32_t filled = slot.filled.load(std::memory_order_acquire);
+    if (filled == uses(b, 1)) {
       try {
         sink(slot.batch);
         tell(b + 1);
@@ -471,12 +526,12 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
         fail(std::current_exception());
         break;
       }
-      slot.turn.store(b + ringSize, std::memory_order_release);
-      slot.turn.notify_one();
+      slot.handed.store(uses(b, 1), std::memory_order_release);
+      slot.handed.notify_all();
       ++b;
       continue;
     }
-    if (held == kStopped) break;
+    if (filled == kStopped) break;
     // A block to fill now: the next one not taken, where its slot is free
     // (it lies within the ring from the block handed over next).
     std::uint64_t mine = next.load();
@@ -485,17 +540,10 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
       taken = next.compare_exchange_weak(mine, mine + 1);
     }
     if (taken) {
-      Slot& own = ring[static_cast<std::size_t>(mine % ringSize)];
-      try {
-        fill(mine, own.batch);
-      } catch (...) {
-        fail(std::current_exception());
-        break;
-      }
-      own.held.store(mine + 1, std::memory_order_release);
+      if (!make(mine)) break;
       continue;
     }
-    slot.held.wait(held, std::memory_order_acquire);
+    AwaitChange(slot.filled, filled);
   }
   for (std::thread& thread : pool) thread.join();
   if (failure) std::rethrow_exception(failure);
