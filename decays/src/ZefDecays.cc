@@ -450,8 +450,9 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
   // The slots' storage is reused, not allocated again (fresh pages would
   // cost more than the decays), and each has a cache line of its own: a
   // batch's vectors change at every particle, and two threads filling
-  // neighbours would share their lines. Four slots a thread are room
-  // enough for a block that is late, and keep the ring within the cache.
+  // neighbours would share their lines. Two slots a thread are room enough
+  // for a block that is late; more cost more in fresh pages than they save
+  // in waits.
   constexpr std::uint32_t kCycle = std::numeric_limits<std::uint32_t>::max();
   constexpr std::uint32_t kStopped = kCycle;
   struct alignas(64) Slot
@@ -460,7 +461,7 @@ void Generator::Run(std::uint64_t first, std::uint64_t count, unsigned threads,
     std::atomic<std::uint32_t> filled{0};  // blocks filled into it
     std::atomic<std::uint32_t> handed{0};  // blocks handed over from it
   };
-  const auto ringSize = static_cast<std::size_t>(std::min<std::uint64_t>(threads * 4ULL, blocks));
+  const auto ringSize = static_cast<std::size_t>(std::min<std::uint64_t>(threads * 2ULL, blocks));
   // Block b is its slot's (b / ringSize)-th use, from 0: the slot is free
   // for it once `handed` counts that many, and holds it once `filled`
   // counts one more.
