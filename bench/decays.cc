@@ -108,7 +108,9 @@ void DecaysPerCore(benchmark::State& state)
 BENCHMARK(DecaysPerCore)->DenseRange(0, 5);
 
 // 1e7 kaon+ decays with their chains, counted into the summary, on T
-// threads: the rate's ratio to one thread's is the speed-up.
+// threads: the rate's ratio to one thread's is the speed-up. Five runs
+// each, their median the figure: one run on a shared machine may lose a
+// few milliseconds to its neighbours.
 void KaonRunOnThreads(benchmark::State& state)
 {
   const auto threads = static_cast<unsigned>(state.range(0));
@@ -133,6 +135,8 @@ BENCHMARK(KaonRunOnThreads)
   ->Arg(8)
   ->Arg(static_cast<int>(std::max(1U, std::thread::hardware_concurrency())))
   ->Iterations(1)
+  ->Repetitions(5)
+  ->ReportAggregatesOnly(true)
   ->Unit(benchmark::kMillisecond)
   ->UseRealTime();
 
