@@ -103,16 +103,24 @@ def test_decay_refuses(call, error, message):
 
 def test_plot_decays_draws_three_pictures(tmp_path):
     pytest.importorskip("matplotlib")
+    talk = tmp_path / "talk" / "figures"  # made by the program
     result = subprocess.run([sys.executable, "-m", "zefmesons.plot_decays", "-n", "100000",
-                             "-o", str(tmp_path)], capture_output=True, text=True)
+                             "-o", str(talk)], capture_output=True, text=True)
     assert result.returncode == 0, result.stderr
     for name in ("kaon_3pi_dalitz.png", "pi0_dalitz_mee.png", "ke3_pion_energy.png"):
-        picture = (tmp_path / name).read_bytes()
+        picture = (talk / name).read_bytes()
         assert picture.startswith(b"\x89PNG"), name
     bad = subprocess.run([sys.executable, "-m", "zefmesons.plot_decays", "-n", "5"],
                          capture_output=True, text=True)
     assert bad.returncode == 2
     assert bad.stderr.startswith("zefmesons.plot_decays: ")
+    # A directory that cannot be made fails at once, before any decay.
+    blocked = tmp_path / "file"
+    blocked.write_text("")
+    unwritable = subprocess.run([sys.executable, "-m", "zefmesons.plot_decays",
+                                 "-o", str(blocked / "figures")], capture_output=True, text=True)
+    assert unwritable.returncode == 3
+    assert unwritable.stderr.startswith("zefmesons.plot_decays: ")
 
 
 def philox_uniforms(seed, event, lane, n):

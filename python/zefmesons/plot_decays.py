@@ -188,6 +188,12 @@ def main(argv=None):
     matplotlib.use("Agg")
     from matplotlib import pyplot
 
+    # The directory is made, or found unwritable, before a million decays.
+    try:
+        os.makedirs(args.output, exist_ok=True)
+    except OSError as error:
+        print(f"{PROGRAM}: {error}", file=sys.stderr)
+        return 3
     kaons = zefmesons.decay("kaon+", args.n, seed=args.seed)
     pions = zefmesons.decay("pi0", args.n, seed=args.seed)
     try:
