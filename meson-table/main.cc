@@ -634,7 +634,10 @@ int RunDecays(const Options& options)
   const std::uint64_t events = Count(options.events, "--events", 1000);
   const std::uint64_t first = Count(options.firstEvent, "--first-event", 0);
   const auto threads = static_cast<unsigned>(Count(options.threads, "--threads", 0));
-  if (events > UINT64_MAX - first) UsageError("--first-event and --events go beyond 2^64 - 1");
+  // The last event, first + events - 1, is at most 2^64 - 1.
+  if (events != 0 && events - 1 > UINT64_MAX - first) {
+    UsageError("--first-event and --events go beyond 2^64 - 1");
+  }
   try {
     if (options.decayForm == Form::FinalStates) {
       return WriteOutput(

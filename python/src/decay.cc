@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,6 +79,12 @@ py::object Decay(const py::object& meson, std::uint64_t n, std::uint64_t seed,
 {
   if (!(momentum >= 0) || momentum == HUGE_VAL) {
     throw py::value_error("momentum must be finite and 0 or more (MeV)");
+  }
+  // The event field is numpy's int64, as numpy's indexing functions take it
+  // (bincount refuses uint64): the last event, first_event + n - 1, must fit.
+  constexpr auto kLastEvent = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (firstEvent > kLastEvent || (n != 0 && n - 1 > kLastEvent - firstEvent)) {
+    throw py::value_error("events beyond 9223372036854775807 do not fit the int64 event field");
   }
   const Particle particle = Decayed(meson);
   decays::Settings settings;
@@ -190,7 +197,8 @@ void DefineDecays(py::module_& m, py::list& names)
         "decay(meson, n, seed=0, stable=None, momentum=0.0, threads=None, first_event=0, "
         "vertices=False)\n\n"
         "n decays of `meson` (a Particle or a key of find()), events first_event .. "
-        "first_event + n - 1 of `seed`, as meson-table --decay makes them: one numpy structured "
+        "first_event + n - 1 of `seed` (at most 2**63 - 1, the int64 event field's last), as "
+        "meson-table --decay makes them: one numpy structured "
         "array, a row per particle, with the fields of its CSV, event, index, parent (-1 for the "
         "primary), pdg, name, status (2 decayed, 1 final), px, py, pz, e (MeV), and with "
         "`vertices` x, y, z (mm) and t (ns) of the particle's production. `stable` lists the "

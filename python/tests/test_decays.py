@@ -94,6 +94,9 @@ def test_final_states_are_the_tools(meson_table, meson, stable):
     (lambda: zefmesons.decay("kaon+", 10, stable=["bogus"]), ValueError,
      "no particle 'bogus' to keep stable"),
     (lambda: zefmesons.decay("kaon+", 10, momentum=-1.0), ValueError, "momentum"),
+    (lambda: zefmesons.decay("pi0", 3, first_event=2**63 - 2), ValueError,
+     "events beyond 9223372036854775807 do not fit the int64 event field"),
+    (lambda: zefmesons.decay("pi0", 1, first_event=2**64 - 1), ValueError, "int64 event field"),
     (lambda: zefmesons.final_states("J/psi"), ValueError, "J/psi: no decay table"),
 ])
 def test_decay_refuses(call, error, message):
@@ -138,7 +141,7 @@ def philox_uniforms(seed, event, lane, n):
     (0, 0),
     (1, 0),
     (2**64 - 1, 2**32 + 7),
-    (0x9E3779B97F4A7C15, 2**63 - 40),
+    (0x9E3779B97F4A7C15, 2**63 - 30),  # up to the event field's last, 2^63 - 1
 ])
 def test_decay_draws_philox_as_numpy_does(seed, first_event):
     """pi0 at rest, 30 events: the first uniform chooses the channel

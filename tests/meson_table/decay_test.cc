@@ -39,6 +39,9 @@ TEST(MesonTableDecay, GivesTheSameEventsWhateverTheThreadsAndTheSplit)
   ASSERT_TRUE(second.starts_with(header));
   EXPECT_EQ(first + second.substr(header.size()), one);
   EXPECT_TRUE(one.starts_with(header + "0,0,-1,321,kaon+,2,0,0,0,493.67699999999996\n"));
+  // The last event there is.
+  EXPECT_TRUE(run({"-n", "2", "--first-event", "18446744073709551614"})
+                .starts_with(header + "18446744073709551614,0,-1,321,kaon+,2,"));
 }
 
 // The HepMC3 file of a run, read by HepMC3's own reader, holds the CSV's
@@ -151,6 +154,9 @@ TEST(MesonTableDecay, RefusesWhatItCannotDo)
     {{"--decay", "pi0", "--momentum", "-3"},
      2,
      "meson-table: invalid argument '-3' for '--momentum' (MeV, 0 or more)\n"},
+    {{"--decay", "pi0", "-n", "3", "--first-event", "18446744073709551614"},
+     2,
+     "meson-table: --first-event and --events go beyond 2^64 - 1\n"},
     {{"--decay", "pi0", "--dot"}, 2, "meson-table: --decay and --dot exclude each other\n"},
     {{"--final-states", "pi0", "--csv"},
      2,
